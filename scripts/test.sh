@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite:
+#  1. a Debug build of everything (program, tests, benchmarks) and all tests;
+#  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  3. the fuzz targets, built with clang and run for a short while each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Debug build and tests"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Sanitizer build and tests"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_SANITIZE=ON -DLUDRIM_BUILD_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== Fuzz targets"
+CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DLUDRIM_BUILD_FUZZ=ON -DLUDRIM_BUILD_TESTS=OFF -DLUDRIM_BUILD_BENCH=OFF
+cmake --build build-fuzz -j "$jobs"
+shopt -s nullglob
+for f in build-fuzz/bin/fuzz_*; do
+  corpus="fuzz/corpus/$(basename "$f")"
+  work=$(mktemp -d)
+  [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  echo "-- $(basename "$f")"
+  "$f" -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=1 "$work"
+  rm -rf "$work"
+done
+echo "All tests passed."

@@ -1,0 +1,72 @@
+#pragma once
+// Answers the modal box that a test's next step opens, from inside that box's own event loop.
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// Polls (on the event loop, every 10 ms, for at most timeoutMs) for an active modal widget
+// and hands it to answer once. Returns a flag that turns true once answer ran.
+inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int timeoutMs = 10000)
+{
+    auto done = std::make_shared<bool>(false);
+    auto timer = new QTimer();
+    auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, done, deadline]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            *done = true;
+            answer(modal);
+        } else if (deadline->hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+    return done;
+}
+
+// Clicks the button of the active modal message box whose text (without '&') is buttonText.
+inline std::shared_ptr<bool> AnswerMessageBox(const QString& buttonText, QString* seenText = nullptr,
+                                              QString* seenTitle = nullptr)
+{
+    return WhenModal([buttonText, seenText, seenTitle](QWidget* w) {
+        auto box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return;
+        if (seenText)
+            *seenText = box->text();
+        if (seenTitle)
+            *seenTitle = box->windowTitle();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == buttonText) {
+                b->click();
+                return;
+            }
+        }
+    });
+}
+
+// Runs the event loop until cond holds or timeoutMs passes; returns cond().
+inline bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!cond()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+} // namespace testsupport
