@@ -1,0 +1,4 @@
+ludrim_add_test(test_stream SOURCES stream_typestream_test.cpp stream_filestream_test.cpp LIBS stream)
+# The game-file codec stands alone beside the stream, without the engine.
+ludrim_add_test(test_gamefile SOURCES gamefile_test.cpp
+                ${CMAKE_SOURCE_DIR}/engine/LudrimFileUn.cpp LIBS stream)
