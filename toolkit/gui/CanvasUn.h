@@ -1,0 +1,85 @@
+#pragma once
+// A drawing surface over a back-buffer image. Pen, brush and font persist from one operation
+// to the next. Pixel rules: Rectangle(l, t, r, b) covers l..r-1 x t..b-1 with its one-pixel
+// outline inside; LineTo leaves out its end point. Shapes are drawn without antialiasing.
+#include "toolkit/ColourUn.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// A rectangle as the drawing operations take it: Right and Bottom are exclusive.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+class TCanvas {
+public:
+    TCanvas();
+
+    // The back buffer; SetSize keeps the pixels that still fit.
+    QImage& Image() { return FImage; }
+    const QImage& Image() const { return FImage; }
+    void SetSize(int width, int height);
+
+    TColor PenColour() const { return FPenColour; }
+    void SetPenColour(TColor colour) { FPenColour = colour; }
+    int PenWidth() const { return FPenWidth; }
+    void SetPenWidth(int width) { FPenWidth = width; }
+    TColor BrushColour() const { return FBrushColour; }
+    void SetBrushColour(TColor colour) { FBrushColour = colour; }
+
+    // The drawing font: face and style, a point size or a pixel (character cell) height,
+    // whichever was set last, and its colour.
+    const QFont& Font() const { return FFont; }
+    void SetFont(const QFont& font) { FFont = font; }
+    void SetFontSize(int points);
+    void SetFontHeight(int pixels);
+    int FontSize() const;
+    TColor FontColour() const { return FFontColour; }
+    void SetFontColour(TColor colour) { FFontColour = colour; }
+
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void FillRect(const TRect& r);
+    void MoveTo(int x, int y) { FPenPos = QPoint(x, y); }
+    void LineTo(int x, int y);
+    QPoint PenPos() const { return FPenPos; }
+
+    QSize TextExtent(const QString& text) const;
+    // Top-left corner at (x, y); the text's box is filled with the brush first.
+    void TextOut(int x, int y, const QString& text);
+
+    // Transparent: the colour of the bitmap's bottom-left pixel is left out.
+    void Draw(int x, int y, const QPixmap& bitmap, bool transparent = false);
+    void StretchDraw(const TRect& dest, const QPixmap& bitmap, bool transparent = false);
+
+    // The bounding box of everything drawn since the last call; empty if nothing was.
+    QRect TakeDrawnRect();
+
+private:
+    void Touch(const QRect& area);
+    QFontMetrics Metrics() const;
+
+    QImage FImage;
+    QRect FDrawn;
+    TColor FPenColour;
+    int FPenWidth = 1;
+    TColor FBrushColour;
+    QFont FFont;
+    TColor FFontColour;
+    QPoint FPenPos;
+};
