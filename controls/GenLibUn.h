@@ -13,4 +13,9 @@ struct TOpenResult {
 };
 
 // Opens a document or web address with the desktop's handler, as the shell's "open" verb does.
+// Shows nothing itself: a failure comes back as the code and its text.
 TOpenResult OpenDocument(const std::string& document, const std::string& parameters);
+
+// The text of a shell result code: empty above 32 (success), "unknown error" for codes not in
+// the shell's table.
+std::string ShellErrorText(int code);

@@ -1,5 +1,6 @@
-// One main for every test program: a QApplication on the offscreen platform, then the tests.
-#include <QApplication>
+// One main for every test program: the application object on the offscreen platform, then the tests.
+#include "toolkit/gui/ApplicationUn.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -7,6 +8,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

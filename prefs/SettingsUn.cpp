@@ -1,0 +1,88 @@
+#include "prefs/SettingsUn.h"
+
+#include "toolkit/IniFileUn.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+const char* const kDetails = "Details";
+
+std::string SettingsPath(const std::string& programFolder)
+{
+    return programFolder + "Settings.dat";
+}
+
+// Proven by creating a file there: as root, permission bits alone say nothing.
+bool CanWriteIn(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(folder + "/.ludrim-write-test-XXXXXX");
+    return probe.open();
+}
+
+std::string WithSeparator(const QString& folder)
+{
+    std::string path = QDir::cleanPath(folder).toStdString();
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
+}
+
+QString ExecutableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+} // namespace
+
+void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolder)
+{
+    TIniFile ini(SettingsPath(programFolder));
+    prefs.SetPlayer1Name(ini.ReadString(kDetails, "Player1Name", "Player 1"));
+    prefs.SetPlayer2Name(ini.ReadString(kDetails, "Player2Name", "Player 2"));
+    prefs.SetPlayer1Colour(ini.ReadInteger(kDetails, "Player1Colour", clGreen));
+    prefs.SetPlayer2Colour(ini.ReadInteger(kDetails, "Player2Colour", clBlue));
+    prefs.SetPlayer1IsComputer(ini.ReadBool(kDetails, "Player1IsComputer", false));
+    prefs.SetPlayer2IsComputer(ini.ReadBool(kDetails, "Player2IsComputer", true));
+    prefs.SetSaveScoreBoard(ini.ReadBool(kDetails, "SaveScoreBoard", true));
+    prefs.SetSaveDetails(ini.ReadBool(kDetails, "SaveDetails", true));
+}
+
+void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& programFolder)
+{
+    TIniFile ini(SettingsPath(programFolder));
+    if (prefs.SaveDetails()) {
+        ini.WriteString(kDetails, "Player1Name", prefs.Player1Name());
+        ini.WriteString(kDetails, "Player2Name", prefs.Player2Name());
+        ini.WriteInteger(kDetails, "Player1Colour", prefs.Player1Colour());
+        ini.WriteInteger(kDetails, "Player2Colour", prefs.Player2Colour());
+        ini.WriteBool(kDetails, "Player1IsComputer", prefs.Player1IsComputer());
+        ini.WriteBool(kDetails, "Player2IsComputer", prefs.Player2IsComputer());
+    }
+    ini.WriteBool(kDetails, "SaveScoreBoard", prefs.SaveScoreBoard());
+    ini.WriteBool(kDetails, "SaveDetails", prefs.SaveDetails());
+}
+
+std::string SettingsFolderFor(const std::string& executableFolder)
+{
+    QString folder = QString::fromStdString(executableFolder);
+    if (CanWriteIn(folder))
+        return WithSeparator(folder);
+    QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (config.isEmpty() || !QDir().mkpath(config))
+        return WithSeparator(folder); // nowhere better: a refused write will say so
+    return WithSeparator(config);
+}
+
+std::string ProgramFolder()
+{
+    return SettingsFolderFor(ExecutableFolder().toStdString());
+}

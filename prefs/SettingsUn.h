@@ -1,0 +1,21 @@
+#pragma once
+// "Settings.dat": the preferences read at start and written at the end of a run.
+#include "prefs/LudrimPrefsUn.h"
+
+#include <string>
+
+// Reads the eight keys of "Details" from programFolder + "Settings.dat"; what is missing or
+// unreadable takes its default ("Player 1" in green, a person; "Player 2" in blue, the
+// computer; both save switches on). Never fails.
+void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolder);
+
+// Writes the players' details only when SaveDetails is on, then always both save switches.
+// A refused write raises EIniFileException "Unable to write to %s"; keys written before it
+// stay written and the rest is not done.
+void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& programFolder);
+
+// Where "Settings.dat" and "ScoreBrd.dat" live, with a trailing separator: the folder of the
+// running program when it can be written, otherwise the user's configuration folder.
+std::string ProgramFolder();
+// The same choice for a given program folder.
+std::string SettingsFolderFor(const std::string& executableFolder);

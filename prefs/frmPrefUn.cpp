@@ -1,0 +1,265 @@
+#include "prefs/frmPrefUn.h"
+
+#include "controls/ColourEditUn.h"
+#include "scoreboard/frmGameBoardUn.h"
+#include "toolkit/gui/ApplicationUn.h"
+#include "toolkit/gui/GraphicsUn.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+const char* const ScoreBoardFileName = "ScoreBrd.dat";
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+{
+    auto label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+{
+    auto box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                        QStyle::StandardPixmap glyph)
+{
+    auto button = new QPushButton(parent->style()->standardIcon(glyph), text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+} // namespace
+
+TfrmPreferences::TfrmPreferences(QWidget* owner, TfrmGameBoard* gameBoard, const std::string& programFolder)
+    : QDialog(owner), FGameBoard(gameBoard), FProgramFolder(programFolder)
+{
+    setObjectName(QStringLiteral("frmPreferences"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setFixedSize(448, 249);
+    // Where the old face is missing, a face of its widths keeps the captions inside their boxes.
+    QFont face = PixelFont(QStringLiteral("MS Sans Serif"), 11);
+    face.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    setFont(face);
+    CreateControls();
+    FormCreate();
+}
+
+TfrmPreferences::~TfrmPreferences()
+{
+    FormDestroy();
+}
+
+void TfrmPreferences::CreateControls()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("&Details"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 8, 337, 233);
+    GroupBox2 = CreatePlayerGroup(1, 24, 89);
+    GroupBox3 = CreatePlayerGroup(2, 120, 81);
+    cbxSavePlayerDetails = MakeCheckBox(GroupBox1, QStringLiteral("cbxSavePlayerDetails"),
+                                        QStringLiteral("Save &Players Details"), QRect(8, 208, 129, 17));
+    cbxScoreBoard = MakeCheckBox(GroupBox1, QStringLiteral("cbxScoreBoard"), QStringLiteral("&Save Score &Board"),
+                                 QRect(168, 208, 129, 17));
+    BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(360, 24, 81, 25),
+                         QStyle::SP_DialogOkButton);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    btnDefaults = MakeButton(this, QStringLiteral("btnDefaults"), QStringLiteral("&Defaults"),
+                             QRect(360, 64, 81, 25), QStyle::SP_DialogResetButton);
+    btnDefaults->setAutoDefault(false);
+    btnDefaults->setStatusTip(QStringLiteral("clear details and use system defaults"));
+    connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+}
+
+// The group of one player: name, colour panel and computer flag, at the same places in both.
+QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
+{
+    const QString n = QString::number(player);
+    auto group = new QGroupBox(QStringLiteral("Player &") + n, GroupBox1);
+    group->setObjectName(QStringLiteral("GroupBox%1").arg(player + 1));
+    group->setGeometry(8, top, 321, height);
+    const int first = player == 1 ? 2 : 3; // Label2/Label1 and Label3/Label4
+    QLabel* name = MakeLabel(group, QStringLiteral("Label%1").arg(first), QStringLiteral("Name"), QRect(8, 24, 41, 13));
+    QLabel* colour = MakeLabel(group, QStringLiteral("Label%1").arg(player == 1 ? 1 : 4), QStringLiteral("Colour"),
+                               QRect(208, 24, 41, 13));
+    auto edit = new TColourEdit(group);
+    edit->setObjectName(QStringLiteral("coledName") + n);
+    edit->setGeometry(56, 24, 137, 21);
+    edit->SetActiveColour(clInfoBk);
+    edit->SetInactiveColour(clWindow);
+    edit->SetReadOnlyColour(clInfoBk);
+    auto panel = new QFrame(group);
+    panel->setObjectName(QStringLiteral("pnlColour") + n);
+    panel->setGeometry(256, 24, 57, 25);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    panel->setCursor(Qt::PointingHandCursor);
+    panel->installEventFilter(this);
+    auto computer = MakeCheckBox(group, QStringLiteral("cbxPlayer%1IsComputer").arg(player),
+                                 QStringLiteral("Played By The Computer"), QRect(56, 56, 153, 17));
+    if (player == 1) {
+        name->setBuddy(edit);
+        colour->setBuddy(panel);
+    }
+    (player == 1 ? coledName1 : coledName2) = edit;
+    (player == 1 ? pnlColour1 : pnlColour2) = panel;
+    (player == 1 ? cbxPlayer1IsComputer : cbxPlayer2IsComputer) = computer;
+    return group;
+}
+
+void TfrmPreferences::FormCreate()
+{
+    FPreferences = std::make_unique<TLudrimGamePreferences>();
+    TApplication::Guard([this] {
+        LoadSettings();
+        FGameBoard->ApplyPreferences(FPreferences.get());
+        LoadScoreBoardFile();
+    });
+}
+
+// A failed step ends the others; the preferences are freed in any case.
+void TfrmPreferences::FormDestroy()
+{
+    TApplication::Guard([this] {
+        SaveSettings();
+        SaveScoreBoardFile();
+    });
+    FPreferences.reset();
+}
+
+void TfrmPreferences::LoadSettings()
+{
+    ::LoadSettings(*FPreferences, FProgramFolder);
+}
+
+void TfrmPreferences::SaveSettings()
+{
+    ::SaveSettings(*FPreferences, FProgramFolder);
+}
+
+void TfrmPreferences::LoadScoreBoardFile()
+{
+    FGameBoard->LoadFromFile(FProgramFolder + ScoreBoardFileName);
+}
+
+void TfrmPreferences::SaveScoreBoardFile()
+{
+    FGameBoard->SaveToFile(FProgramFolder + ScoreBoardFileName);
+}
+
+bool TfrmPreferences::Execute()
+{
+    ControlsFromPreferences();
+    SaveScoreBoardFile();
+    if (exec() != QDialog::Accepted)
+        return false;
+    PreferencesFromControls();
+    LoadScoreBoardFile();
+    return true;
+}
+
+void TfrmPreferences::ControlsFromPreferences()
+{
+    const TLudrimGamePreferences& p = *FPreferences;
+    coledName1->setText(QString::fromStdString(p.Player1Name()));
+    SetPanelColour(1, p.Player1Colour());
+    coledName2->setText(QString::fromStdString(p.Player2Name()));
+    SetPanelColour(2, p.Player2Colour());
+    cbxPlayer1IsComputer->setChecked(p.Player1IsComputer());
+    cbxPlayer2IsComputer->setChecked(p.Player2IsComputer());
+    cbxSavePlayerDetails->setChecked(p.SaveDetails());
+    cbxScoreBoard->setChecked(p.SaveScoreBoard());
+}
+
+// Names are taken as typed, blanks and all; an empty name stays empty.
+void TfrmPreferences::PreferencesFromControls()
+{
+    TLudrimGamePreferences& p = *FPreferences;
+    p.SetPlayer1Name(coledName1->text().toStdString());
+    p.SetPlayer1Colour(FPanelColour[0]);
+    p.SetPlayer2Name(coledName2->text().toStdString());
+    p.SetPlayer2Colour(FPanelColour[1]);
+    p.SetPlayer1IsComputer(cbxPlayer1IsComputer->isChecked());
+    p.SetPlayer2IsComputer(cbxPlayer2IsComputer->isChecked());
+    p.SetSaveDetails(cbxSavePlayerDetails->isChecked());
+    p.SetSaveScoreBoard(cbxScoreBoard->isChecked());
+}
+
+TColor TfrmPreferences::PanelColour(int player) const
+{
+    return FPanelColour[player == 1 ? 0 : 1];
+}
+
+void TfrmPreferences::SetPanelColour(int player, TColor colour)
+{
+    FPanelColour[player == 1 ? 0 : 1] = colour;
+    QFrame* panel = player == 1 ? pnlColour1 : pnlColour2;
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, ToQColor(colour));
+    panel->setPalette(pal);
+}
+
+bool TfrmPreferences::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == pnlColour1)
+            TApplication::Guard([this] { pnlColour1Click(); });
+        else if (watched == pnlColour2)
+            TApplication::Guard([this] { pnlColour2Click(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmPreferences::pnlColour1Click()
+{
+    ChooseColour(1);
+}
+
+void TfrmPreferences::pnlColour2Click()
+{
+    ChooseColour(2);
+}
+
+void TfrmPreferences::ChooseColour(int player)
+{
+    ColorDialog1->setCurrentColor(ToQColor(PanelColour(player)));
+    if (ColorDialog1->exec() != QDialog::Accepted)
+        return;
+    const QColor chosen = ColorDialog1->selectedColor();
+    SetPanelColour(player, RGBColour(chosen.red(), chosen.green(), chosen.blue()));
+}
+
+void TfrmPreferences::btnDefaultsClick()
+{
+    SetDefaults();
+}
+
+void TfrmPreferences::SetDefaults()
+{
+    coledName1->setText(QStringLiteral("Player 1"));
+    coledName2->setText(QStringLiteral("Player 2"));
+    SetPanelColour(1, clGreen);
+    SetPanelColour(2, clBlue);
+    cbxPlayer1IsComputer->setChecked(false);
+    cbxPlayer2IsComputer->setChecked(true);
+    cbxScoreBoard->setChecked(true);
+    cbxSavePlayerDetails->setChecked(true);
+}

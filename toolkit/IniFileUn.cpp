@@ -1,0 +1,425 @@
+#include "toolkit/IniFileUn.h"
+
+#include "toolkit/SysUtilsUn.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kMaxValueLength = 2047;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct TIniLine {
+    std::string Text;
+    bool CrLf = false;
+};
+
+// The file as lines; rewritten as read, apart from the lines a write touches.
+struct TIniText {
+    std::string Bom;
+    std::vector<TIniLine> Lines;
+
+    // New lines end the way the file's first line does.
+    bool UsesCrLf() const { return !Lines.empty() && Lines.front().CrLf; }
+    TIniLine NewLine(std::string text) const { return {std::move(text), UsesCrLf()}; }
+};
+
+enum class TLineKind { Other, Section, Key };
+
+struct TParsedLine {
+    TLineKind Kind = TLineKind::Other;
+    std::string Name;
+    std::size_t Equals = 0; // position of the first "=" of a key line
+};
+
+struct TSectionRange {
+    std::size_t Header;
+    std::size_t End; // the next section's header, or the end of the file
+};
+
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string Trim(std::string_view text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return std::string(text.substr(first, last - first));
+}
+
+bool IsAscii(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a == b)
+        return true;
+    if (!IsAscii(a) || !IsAscii(b)) {
+        QString qa = QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()));
+        QString qb = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
+        return qa.compare(qb, Qt::CaseInsensitive) == 0;
+    }
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    return true;
+}
+
+TParsedLine ParseLine(const std::string& text)
+{
+    std::size_t first = 0;
+    while (first < text.size() && IsBlank(text[first]))
+        ++first;
+    if (first < text.size() && text[first] == '[') {
+        std::size_t close = text.find(']', first + 1);
+        std::size_t end = close == std::string::npos ? text.size() : close;
+        return {TLineKind::Section, Trim(std::string_view(text).substr(first + 1, end - first - 1)), 0};
+    }
+    std::size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        return {};
+    return {TLineKind::Key, Trim(std::string_view(text).substr(0, equals)), equals};
+}
+
+TIniText SplitText(std::string_view data)
+{
+    TIniText result;
+    if (data.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        result.Bom = kByteOrderMark;
+        data.remove_prefix(kByteOrderMark.size());
+    }
+    while (!data.empty()) {
+        std::size_t end = data.find('\n');
+        std::string_view line = data.substr(0, end);
+        data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
+        bool crLf = end != std::string_view::npos && !line.empty() && line.back() == '\r';
+        if (crLf)
+            line.remove_suffix(1);
+        result.Lines.push_back({std::string(line), crLf});
+    }
+    return result;
+}
+
+// A file that is missing or cannot be read has no lines.
+TIniText LoadText(const std::string& fileName)
+{
+    QFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = file.readAll();
+    return SplitText(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+}
+
+std::string JoinText(const TIniText& text)
+{
+    std::string data = text.Bom;
+    for (const TIniLine& line : text.Lines)
+        data += line.Text + (line.CrLf ? "\r\n" : "\n");
+    return data;
+}
+
+[[noreturn]] void RefuseWrite(const std::string& fileName)
+{
+    QString full = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath();
+    throw EIniFileException(Format("Unable to write to %s", full.toStdString()));
+}
+
+// Writes all of data or says it could not; EINTR is retried, a short count is not success.
+bool WriteFully(int fd, const std::string& data)
+{
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new file beside target, named so that it cannot clash; -1 when the folder refuses.
+int CreateBeside(const std::string& target, std::string& tempName)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempName = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The old file's permissions carry over to the new one.
+void KeepMode(int fd, const std::string& target)
+{
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);
+}
+
+// The new text goes to a temporary file beside the old one and replaces it only when every
+// byte reached the disk, so a refused or short write leaves the old file whole. (Qt's save
+// file was seen to put a file cut short by a size limit in place and report success.)
+void SaveText(const std::string& fileName, const TIniText& text)
+{
+    // A read-only file refuses, though the rename alone would replace it.
+    if (::access(fileName.c_str(), F_OK) == 0 && ::access(fileName.c_str(), W_OK) != 0)
+        RefuseWrite(fileName);
+    std::string tempName;
+    int fd = CreateBeside(fileName, tempName);
+    if (fd < 0)
+        RefuseWrite(fileName);
+    KeepMode(fd, fileName);
+    bool written = WriteFully(fd, JoinText(text)) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(tempName.c_str(), fileName.c_str()) != 0) {
+        ::unlink(tempName.c_str());
+        RefuseWrite(fileName);
+    }
+}
+
+// The first section of that name counts.
+std::optional<TSectionRange> FindSection(const TIniText& text, const std::string& section)
+{
+    const std::string name = Trim(section);
+    std::optional<TSectionRange> found;
+    for (std::size_t i = 0; i < text.Lines.size(); ++i) {
+        TParsedLine line = ParseLine(text.Lines[i].Text);
+        if (line.Kind != TLineKind::Section)
+            continue;
+        if (found)
+            return TSectionRange{found->Header, i};
+        if (SameName(line.Name, name))
+            found = TSectionRange{i, text.Lines.size()};
+    }
+    return found;
+}
+
+// The first key of that name in the section counts.
+std::optional<std::size_t> FindKey(const TIniText& text, TSectionRange range, const std::string& ident)
+{
+    const std::string name = Trim(ident);
+    for (std::size_t i = range.Header + 1; i < range.End; ++i) {
+        TParsedLine line = ParseLine(text.Lines[i].Text);
+        if (line.Kind == TLineKind::Key && SameName(line.Name, name))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// New keys go after the section's last non-blank line, so blank spacing before the next
+// section stays where it is.
+std::size_t EndOfContent(const TIniText& text, TSectionRange range)
+{
+    std::size_t end = range.End;
+    while (end > range.Header + 1 && Trim(text.Lines[end - 1].Text).empty())
+        --end;
+    return end;
+}
+
+// Cuts before the (limit + 1)th UTF-8 character, never inside one.
+std::string CutToCharacters(std::string text, std::size_t limit)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (count++ == limit) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+
+bool TryDigits(std::string_view digits, int base, std::uint64_t limit, std::uint64_t& value)
+{
+    if (digits.empty())
+        return false;
+    value = 0;
+    for (char c : digits) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return false;
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (value > limit)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string IniValueFromText(const std::string& text)
+{
+    std::string value = Trim(text);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return CutToCharacters(std::move(value), kMaxValueLength);
+}
+
+std::string IniTextFromValue(const std::string& value)
+{
+    std::string text = value;
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    if (text.empty())
+        return text;
+    bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+    if (quoted || IsBlank(text.front()) || IsBlank(text.back()))
+        return '"' + text + '"';
+    return text;
+}
+
+// The digits of a hexadecimal form ("$ff", "0xff"; "0x" alone is not one), or nullopt.
+static std::optional<std::string_view> HexDigits(std::string_view text)
+{
+    if (!text.empty() && text.front() == '$')
+        return text.substr(1);
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        return text.substr(2);
+    return std::nullopt;
+}
+
+// Hexadecimal takes up to 32 bits, so "$FFFFFFFF" is -1, as colours are stored.
+bool IniTryStrToInt(const std::string& text, int& value)
+{
+    std::string_view rest(text);
+    const bool negative = !rest.empty() && rest.front() == '-';
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+'))
+        rest.remove_prefix(1);
+    std::uint64_t magnitude = 0;
+    auto hex = HexDigits(rest);
+    bool ok = hex ? TryDigits(*hex, 16, 0xFFFFFFFFu, magnitude)
+                  : TryDigits(rest, 10, negative ? 0x80000000u : 0x7FFFFFFFu, magnitude);
+    if (!ok)
+        return false;
+    auto bits = static_cast<std::uint32_t>(magnitude);
+    value = static_cast<int>(negative ? 0u - bits : bits);
+    return true;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
+                                 const std::string& defaultValue) const
+{
+    TIniText text = LoadText(FFileName);
+    auto range = FindSection(text, section);
+    if (!range)
+        return defaultValue;
+    auto key = FindKey(text, *range, ident);
+    if (!key)
+        return defaultValue;
+    const std::string& line = text.Lines[*key].Text;
+    return IniValueFromText(line.substr(ParseLine(line).Equals + 1));
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const
+{
+    int value = 0;
+    return IniTryStrToInt(ReadString(section, ident, std::string()), value) ? value : defaultValue;
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const
+{
+    return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
+}
+
+bool TIniFile::SectionExists(const std::string& section) const
+{
+    return FindSection(LoadText(FFileName), section).has_value();
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
+{
+    TIniText text = LoadText(FFileName);
+    std::vector<std::string> keys;
+    auto range = FindSection(text, section);
+    if (!range)
+        return keys;
+    for (std::size_t i = range->Header + 1; i < range->End; ++i) {
+        TParsedLine line = ParseLine(text.Lines[i].Text);
+        if (line.Kind == TLineKind::Key && FindKey(text, *range, line.Name) == i)
+            keys.push_back(line.Name);
+    }
+    return keys;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
+{
+    TIniText text = LoadText(FFileName);
+    const std::string entry = IniTextFromValue(value);
+    auto range = FindSection(text, section);
+    if (!range) {
+        text.Lines.push_back(text.NewLine('[' + Trim(section) + ']'));
+        text.Lines.push_back(text.NewLine(Trim(ident) + '=' + entry));
+    } else if (auto key = FindKey(text, *range, ident)) {
+        std::string& line = text.Lines[*key].Text;
+        line = line.substr(0, ParseLine(line).Equals + 1) + entry;
+    } else {
+        auto at = text.Lines.begin() + static_cast<std::ptrdiff_t>(EndOfContent(text, *range));
+        text.Lines.insert(at, text.NewLine(Trim(ident) + '=' + entry));
+    }
+    SaveText(FFileName, text);
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int value)
+{
+    WriteString(section, ident, IntToStr(value));
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& ident, bool value)
+{
+    WriteString(section, ident, value ? "1" : "0");
+}
+
+void TIniFile::EraseSection(const std::string& section)
+{
+    TIniText text = LoadText(FFileName);
+    bool erased = false;
+    while (auto range = FindSection(text, section)) {
+        text.Lines.erase(text.Lines.begin() + static_cast<std::ptrdiff_t>(range->Header),
+                         text.Lines.begin() + static_cast<std::ptrdiff_t>(range->End));
+        erased = true;
+    }
+    if (erased)
+        SaveText(FFileName, text);
+}

@@ -1,0 +1,31 @@
+#include "toolkit/gui/HelpViewerUn.h"
+
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Help"));
+    FBrowser = new QTextBrowser(this);
+    FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
+    FBrowser->setOpenExternalLinks(true);
+    auto layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FBrowser);
+    resize(640, 560);
+}
+
+void THelpViewer::ShowContext(const QString& fileName, int context)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    if (path != FFileName) {
+        FFileName = path;
+        // The help file is HTML whatever its extension says.
+        FBrowser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+        setWindowTitle(FBrowser->documentTitle().isEmpty() ? QStringLiteral("Help") : FBrowser->documentTitle());
+    }
+    FBrowser->scrollToAnchor(QString::number(context));
+}
