@@ -1,12 +1,140 @@
-// Placeholder for the game file until the codec is wired in.
+// Saving and loading a game: the position goes through the game-file codec, and a loaded game
+// goes on where it was saved.
+#include "engine/LudrimFileUn.h"
 #include "engine/LudrimUn.h"
 
-void TLudrim::SaveGame(const std::string&)
+#include <QPointer>
+
+namespace {
+const std::string kMarkerText = "<?>";
+const std::string kTakenText = "--";
+
+// A cell text the rules can read: the marker, a taken cell or a signed value.
+bool IsPlayableText(const std::string& text)
 {
-    throw Exception("not implemented yet");
+    int value = 0;
+    return text == kMarkerText || text == kTakenText || TryStrToInt(text, value);
 }
 
-void TLudrim::LoadGame(const std::string&)
+// Runs an event handler inside the file operation, so its failure reaches the caller as the
+// file error; Prefix wraps the message ("Cannot save game. %s") or is empty for a load.
+template <typename Handler>
+void RunFileEvent(const Handler& handler, const char* prefix)
 {
-    throw Exception("not implemented yet");
+    try {
+        handler();
+    } catch (const ELudrimFileException&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ELudrimFileException(prefix ? Format(prefix, std::string(e.what())) : std::string(e.what()));
+    }
+}
+} // namespace
+
+void TLudrim::SaveGame(const std::string& fileName)
+{
+    const TDateTime savedAt = Now();
+    TLudrimGameFileData data;
+    data.SavedAt = savedAt;
+    data.CurrentPlayer = FCurrentPlayer;
+    data.LastCellValue = FLastCellValue;
+    data.BoardSide = FBoardSide;
+    data.Score1 = FPlayerScores[0];
+    data.Score2 = FPlayerScores[1];
+    data.MarkerCol = FMarkerCol;
+    data.MarkerRow = FMarkerRow;
+    for (int c = 0; c < ColCount(); ++c)
+        for (int r = 0; r < RowCount(); ++r)
+            data.Cells.push_back({GetCellText(c, r), GetCellImageIndex(c, r), GetCellFontColour(c, r), GetCellColour(c, r)});
+    WriteLudrimGameFile(fileName, data);
+    FLastSaved = savedAt;
+    RunFileEvent([this] { if (OnGameSaved) OnGameSaved(this); }, "Cannot save game. %s");
+}
+
+void TLudrim::LoadGame(const std::string& fileName)
+{
+    if (FMoveRunning)
+        return; // the board belongs to the running move
+    QPointer<TLudrim> self(this);
+    RunFileEvent([&] {
+        // Everything is read and checked before the running game is touched.
+        const TLudrimGameFileData data = ReadLudrimGameFile(fileName);
+        for (const TLudrimFileCell& cell : data.Cells)
+            if (!IsPlayableText(cell.Text))
+                throw ELudrimFileException("Invalid cell details found in game file");
+        if (!TakeSavedSize(data.BoardSide) || !self)
+            return;
+        RestorePosition(data);
+        ResumeLoadedGame();
+        if (!self)
+            return;
+        if (OnGameLoaded)
+            OnGameLoaded(this);
+        if (self && ComputerToMove())
+            ScheduleComputerMove();
+    }, nullptr);
+}
+
+bool TLudrim::TakeSavedSize(int side)
+{
+    const bool wasPlaying = FIsPlaying;
+    QPointer<TLudrim> self(this);
+    SetGameSize(static_cast<TLudrimGameSize>(side - 5));
+    if (!self)
+        return false;
+    // Declined: the running game and its board stay as they were.
+    return !(wasPlaying && FIsPlaying) && FBoardSide == side;
+}
+
+void TLudrim::RestorePosition(const TLudrimGameFileData& data)
+{
+    FComputerTimer->SetEnabled(false);
+    FLastSaved = data.SavedAt;
+    FLastCellValue = data.LastCellValue;
+    FCurrentPlayer = data.CurrentPlayer;
+    FMarkerCol = data.MarkerCol;
+    FMarkerRow = data.MarkerRow;
+    FPlayerScores[0] = data.Score1;
+    FPlayerScores[1] = data.Score2;
+    BeginUpdate();
+    std::size_t i = 0;
+    for (int c = 0; c < ColCount(); ++c)
+        for (int r = 0; r < RowCount(); ++r, ++i) {
+            const TLudrimFileCell& cell = data.Cells[i];
+            SetCellText(c, r, cell.Text);
+            SetCellImageIndex(c, r, cell.ImageIndex);
+            SetCellFontColour(c, r, cell.FontColour);
+            SetCellColour(c, r, cell.FillColour);
+        }
+    EndUpdate();
+}
+
+// The saved game runs again with the saved player to move. Each move leaves one "--" cell, so
+// their count is the number of moves made. A position in which the mover has no cell left shows
+// its result; the window knows it from LoadingGame() and does not count that game again.
+void TLudrim::ResumeLoadedGame()
+{
+    QPointer<TLudrim> self(this);
+    FTotalMovesMade = 0;
+    for (int c = 0; c < ColCount(); ++c)
+        for (int r = 0; r < RowCount(); ++r)
+            FTotalMovesMade += GetCellText(c, r) == kTakenText;
+    FGameResult = lgrPlaying;
+    FIsPlaying = true;
+    FireScore();
+    if (!self)
+        return;
+    if (OnNewGame)
+        OnNewGame(this);
+    if (!self)
+        return;
+    FFlashCol = FMarkerCol;
+    FFlashRow = FMarkerRow;
+    ShowMarker();
+    if (!self)
+        return;
+    FLoadingGame = true;
+    CheckGameOver();
+    if (self)
+        FLoadingGame = false;
 }

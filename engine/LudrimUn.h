@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+struct TLudrimGameFileData;
+
 using TLudrimOnScoreEvent =
     std::function<void(QObject* Sender, int Player1ScoreValue, int Player2ScoreValue, int LastCellValue)>;
 using TLudrimOnGameOverEvent = std::function<void(QObject* Sender, TLudrimGameResult Result)>;
@@ -91,6 +93,8 @@ public:
     const TIntegerList& MoveGains() const { return *FMoveGains; }
     // True from the start of a move's flash until the turn has passed.
     bool MoveRunning() const { return FMoveRunning; }
+    // True while a load shows the end of a saved game that was already over: not a new result.
+    bool LoadingGame() const { return FLoadingGame; }
     const TTimer& FlashTimer() const { return *FFlashTimer; }
     const TTimer& ComputerTimer() const { return *FComputerTimer; }
 
@@ -160,6 +164,11 @@ private:
 
     // Waits in the event loop until the flash has run; false when the engine is gone.
     bool RunFlash(int Col, int Row);
+    // Game file steps: the saved board size (false when the user kept the running game),
+    // the saved position, and the saved game running again.
+    bool TakeSavedSize(int side);
+    void RestorePosition(const TLudrimGameFileData& data);
+    void ResumeLoadedGame();
     void FireTurn();
     void FireScore();
     bool ComputerToMove() const;
@@ -190,6 +199,7 @@ private:
 
     TLudrimRandom FRandom;
     bool FMoveRunning = false;
+    bool FLoadingGame = false;
     bool FDestroying = false;
     int FHandlerDepth = 0;
 };

@@ -1,0 +1,36 @@
+#pragma once
+// The program's windows, created hidden in the program's order and destroyed in an order that
+// lets the last saves find what they need.
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+class TfrmGameBoard;
+class TfrmLudrimGame;
+class TfrmSelectGameSize;
+class TfrmSplash;
+
+class TApplicationWindows {
+public:
+    // programFolder (with its trailing separator) is where "Settings.dat" and "ScoreBrd.dat" live.
+    TApplicationWindows();
+    explicit TApplicationWindows(const std::string& programFolder);
+    ~TApplicationWindows();
+    TApplicationWindows(const TApplicationWindows&) = delete;
+    TApplicationWindows& operator=(const TApplicationWindows&) = delete;
+
+    // The front screen, the program's main window: closing it ends the program.
+    TfrmSplash* FrontScreen() const { return FFrontScreen.get(); }
+    TfrmGameBoard* GameBoard() const { return FGameBoard.get(); }
+    TfrmLudrimGame* GameWindow() const { return FGameWindow.get(); }
+
+    // Shows the main window.
+    void Show();
+
+private:
+    std::unique_ptr<TfrmSplash> FFrontScreen;
+    std::unique_ptr<TfrmGameBoard> FGameBoard;
+    std::unique_ptr<TfrmLudrimGame> FGameWindow;
+    std::unique_ptr<TfrmSelectGameSize> FSizeDialog; // made at start like the others, never used
+};

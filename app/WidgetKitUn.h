@@ -1,0 +1,62 @@
+#pragma once
+// Small pieces the windows share: running an action the way a command runs, buttons bound to
+// actions, hooks on single events, and components placed at fixed pixel places.
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QWidget;
+
+// Makes the program's pictures (":/images/...") available; safe to call more than once.
+void LoadPictures();
+
+// Runs a command's handler; an error that leaves it goes to the application's error display
+// and the program goes on.
+void RunHandler(const std::function<void()>& handler);
+
+// Runs an action's handler only while the action is enabled; true when it ran.
+bool ExecuteAction(QAction* action);
+
+// A button that shows the action's caption, picture and enabled state and runs it when
+// clicked. The button keeps its own status hint (empty unless set).
+void BindButton(QAbstractButton* button, QAction* action);
+
+// Calls Handler for every event of one type that reaches the watched object; Handler returns
+// true when it consumed the event.
+class TEventHook : public QObject {
+public:
+    TEventHook(QObject* watched, QEvent::Type type, std::function<bool(QEvent*)> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QEvent::Type FType;
+    std::function<bool(QEvent*)> FHandler;
+};
+
+// Runs onClick when the widget is clicked (or double-clicked, with doubleClick) with the left button.
+void OnClick(QWidget* widget, std::function<void()> onClick, bool doubleClick = false);
+
+// Places a top-level window in the middle of the screen it is on.
+void CentreOnScreen(QWidget* window);
+
+// Keeps tooltips from showing on the window and every control it has now.
+void SuppressToolTips(QWidget* root);
+
+// Bevels of the panels: inner lowered (a sunk well) or raised inside a lowered frame.
+enum class TBevel { None, Lowered, Raised, RaisedInLowered, Single };
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place, TBevel bevel);
+// A fixed-size label; centred unless told otherwise.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& caption,
+                  Qt::Alignment alignment = Qt::AlignCenter);
+// A static text with a sunken border and centred text.
+QLabel* MakeStaticText(QWidget* parent, const char* name, const QRect& place, const QString& caption);

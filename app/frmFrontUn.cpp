@@ -1,0 +1,420 @@
+#include "app/frmFrontUn.h"
+
+#include "app/WidgetKitUn.h"
+#include "app/frmAboutUn.h"
+#include "controls/GenLibUn.h"
+#include "engine/LudrimUn.h"
+#include "prefs/frmPrefUn.h"
+#include "scoreboard/frmGameBoardUn.h"
+#include "toolkit/SysUtilsUn.h"
+#include "toolkit/gui/ApplicationUn.h"
+#include "toolkit/gui/GraphicsUn.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const char* const kResignQuestion = "Are you sure you wish to resign the game?";
+const char* const kSizeQuestion =
+    "To change the game size the current game will need to be stopped. Do you wish to resign?";
+
+void ProcessMessages()
+{
+    if (TApplication* app = TApplication::Instance())
+        app->ProcessMessages();
+    else
+        QCoreApplication::processEvents();
+}
+
+QString SizeText(TLudrimGameSize size)
+{
+    const int ordinal = static_cast<int>(size);
+    if (ordinal < 0 || ordinal >= kGameSizeCount)
+        return QStringLiteral("? x ?");
+    return QStringLiteral("%1 x %1").arg(BoardSideOf(size));
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TfrmLudrimGame::TfrmLudrimGame(TfrmGameBoard* gameBoard, const std::string& programFolder, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      FGameBoard(gameBoard), FProgramFolder(programFolder)
+{
+    LoadPictures();
+    setObjectName(QStringLiteral("frmLudrimGame"));
+    setWindowTitle(QStringLiteral("Ludrim"));
+    setWindowIcon(QIcon(QStringLiteral(":/ludrim.png")));
+    setFont(PixelFont(QStringLiteral("Arial"), 11));
+    BuildActions();
+    BuildLayout();
+    BuildMenu();
+    BuildStatusBar();
+    setFixedSize(449, 299 + menuBar()->sizeHint().height());
+    FormCreate();
+    // The window's hints reach the player only through the status bar.
+    SuppressToolTips(this);
+}
+
+TfrmLudrimGame::~TfrmLudrimGame()
+{
+    FormDestroy();
+}
+
+QAction* TfrmLudrimGame::Action(const QString& name) const
+{
+    const auto it = FActions.find(name);
+    return it == FActions.end() ? nullptr : it->second;
+}
+
+TLudrimGamePreferences& TfrmLudrimGame::UserPreferences() const
+{
+    return *PreferencesWindow->Preferences();
+}
+
+QString TfrmLudrimGame::StatusText() const
+{
+    return sbInfo->currentMessage();
+}
+
+void TfrmLudrimGame::SetStatusText(const QString& text)
+{
+    sbInfo->showMessage(text);
+}
+
+// --- creation and destruction ---
+
+void TfrmLudrimGame::FormCreate()
+{
+    FEngine = new TLudrim(pnlGrid);
+    FEngine->setObjectName(QStringLiteral("Engine"));
+    FEngine->SetAlign(alClient);
+    FEngine->OnScore = [this](QObject* s, int p1, int p2, int last) { EngineScore(s, p1, p2, last); };
+    FEngine->OnNewGame = [this](QObject* s) { EngineNewGame(s); };
+    FEngine->OnGameOver = [this](QObject* s, TLudrimGameResult result) { EngineGameOver(s, result); };
+    FEngine->OnGameLoaded = [this](QObject* s) { EngineGameLoaded(s); };
+    FEngine->OnGameSaved = [this](QObject* s) { EngineGameSaved(s); };
+    FEngine->OnSizeChanged = [this](QObject* s) { EngineSizeChanged(s); };
+    FEngine->OnTurn = [this](QObject* s, int player) { EngineTurn(s, player); };
+    PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);
+    PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));
+    FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
+    FGameBoard->SetPreferencesAction(actPreferences);
+    if (TApplication* app = TApplication::Instance())
+        app->OnHint = [this](QObject* s) { ApplicationHint(s); };
+}
+
+void TfrmLudrimGame::FormDestroy()
+{
+    if (TApplication* app = TApplication::Instance())
+        app->OnHint = nullptr;
+    // The preferences window saves its files (through the score board) as it goes.
+    delete PreferencesWindow;
+    PreferencesWindow = nullptr;
+    delete FEngine;
+    FEngine = nullptr;
+}
+
+// --- showing, starting and closing ---
+
+void TfrmLudrimGame::StartGame(TLudrimGameSize Size)
+{
+    ApplyPreferences();
+    ChangeGameSize(Size);
+    show();
+}
+
+void TfrmLudrimGame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmLudrimGame::FormShow()
+{
+    CentreOnScreen(this);
+    ExecuteAction(actNewGame);
+}
+
+void TfrmLudrimGame::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TfrmLudrimGame::FormCloseQuery()
+{
+    if (FEngine->GameInProgress())
+        return ConfirmStop(kResignQuestion);
+    return true;
+}
+
+void TfrmLudrimGame::FormClose()
+{
+    if (FFrontScreen)
+        FFrontScreen->show();
+}
+
+void TfrmLudrimGame::actQuitGameExecute(QObject*)
+{
+    close();
+}
+
+// --- common steps ---
+
+bool TfrmLudrimGame::ConfirmStop(const std::string& Question)
+{
+    if (!FEngine->GameInProgress())
+        return true;
+    if (!ConfirmAction(Question))
+        return false;
+    FEngine->Resign();
+    return true;
+}
+
+void TfrmLudrimGame::ChangeGameSize(TLudrimGameSize Size)
+{
+    if (!ConfirmStop(kSizeQuestion))
+        return;
+    FEngine->SetGameSize(Size);
+    ExecuteAction(actNewGame);
+}
+
+void TfrmLudrimGame::PrepareNewGame()
+{
+    lblTurn->clear();
+    actResign->setEnabled(true);
+    actPreferences->setEnabled(false);
+    btnNewGame->hide();
+    btnResign->show();
+    btnResign->setEnabled(false); // the button only: the menu item and Ctrl+R stay available
+    ShowPlayersMessage();
+    setWindowTitle(QStringLiteral("Ludrim [%1]").arg(SizeText(FEngine->GameSize())));
+}
+
+void TfrmLudrimGame::ShowPanelMessage(const QString& Title, const QString& Text)
+{
+    lblTitleMessage->setText(Title);
+    lblMessage->setText(Text);
+    ProcessMessages();
+}
+
+void TfrmLudrimGame::ShowPlayersMessage()
+{
+    ShowPanelMessage(QStringLiteral("Game In Progress"),
+                     Q(Format("%s plays horizontal, %s plays vertical", FEngine->Preferences().Player1Name(),
+                              FEngine->Preferences().Player2Name())));
+}
+
+// --- preferences ---
+
+void TfrmLudrimGame::ApplyPreferences()
+{
+    FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
+    ApplyPlayerTypes();
+    const TLudrimGamePreferences& prefs = FEngine->Preferences();
+    QPalette palette = lblPlayerName1->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(prefs.Player1Colour()));
+    lblPlayerName1->setPalette(palette);
+    lblPlayerName1->setText(Q(prefs.Player1Name()));
+    lblPlayerName1->adjustSize();
+    palette.setColor(QPalette::WindowText, ToQColor(prefs.Player2Colour()));
+    lblPlayerName2->setPalette(palette);
+    lblPlayerName2->setText(Q(prefs.Player2Name()));
+    lblPlayerName2->adjustSize();
+    FGameBoard->ApplyPreferences(PreferencesWindow->Preferences());
+    ShowPlayersMessage();
+}
+
+void TfrmLudrimGame::ApplyPlayerTypes()
+{
+    const TLudrimGamePreferences& prefs = *PreferencesWindow->Preferences();
+    FEngine->SetPlayer1Type(prefs.Player1IsComputer() ? ptComputer : ptHuman);
+    FEngine->SetPlayer2Type(prefs.Player2IsComputer() ? ptComputer : ptHuman);
+}
+
+// --- commands ---
+
+void TfrmLudrimGame::actNewGameExecute(QObject*)
+{
+    PrepareNewGame();
+    FEngine->NewGame();
+}
+
+void TfrmLudrimGame::actResignExecute(QObject*)
+{
+    if (FEngine->GameInProgress())
+        ConfirmStop(kResignQuestion);
+    else
+        ExecuteAction(actNewGame);
+}
+
+void TfrmLudrimGame::actGameSize5x5Execute(QObject* Sender)
+{
+    auto action = qobject_cast<QAction*>(Sender);
+    if (action)
+        ChangeGameSize(static_cast<TLudrimGameSize>(action->data().toInt()));
+}
+
+QFileDialog* TfrmLudrimGame::MakeFileDialog(const char* name, const QString& filter, bool save)
+{
+    auto dialog = new QFileDialog(this, QString(), QString(), filter);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDefaultSuffix(QStringLiteral("lgf"));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite); // an existing file is replaced
+    return dialog;
+}
+
+void TfrmLudrimGame::actLoadGameExecute(QObject*)
+{
+    std::unique_ptr<QFileDialog> dialog(
+        MakeFileDialog("OpenDialog1", QStringLiteral("Game File (*.lgf);;All Files (*.*)"), false));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    FEngine->LoadGame(dialog->selectedFiles().constFirst().toStdString());
+}
+
+void TfrmLudrimGame::actSaveGameExecute(QObject*)
+{
+    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
+        "SaveDialog1", QStringLiteral("Game File (*.lgf);;Text Game File (*.txt);;All Files (*.*)"), true));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    FEngine->SaveGame(dialog->selectedFiles().constFirst().toStdString());
+}
+
+void TfrmLudrimGame::actGameBoardExecute(QObject*)
+{
+    FGameBoard->exec();
+}
+
+void TfrmLudrimGame::actPreferencesExecute(QObject*)
+{
+    if (!PreferencesWindow->Execute())
+        return;
+    ApplyPreferences();
+    ExecuteAction(actNewGame);
+}
+
+void TfrmLudrimGame::actAboutExecute(QObject*)
+{
+    // Released when this block is left, also when showing it failed.
+    TfrmAbout about(this);
+    about.exec();
+}
+
+void TfrmLudrimGame::actHowToUseExecute(QObject*)
+{
+    if (TApplication* app = TApplication::Instance())
+        app->HelpContext(2);
+}
+
+void TfrmLudrimGame::actContentsExecute(QObject*)
+{
+    if (TApplication* app = TApplication::Instance())
+        app->HelpContext(1);
+}
+
+// --- engine events ---
+
+void TfrmLudrimGame::EngineScore(QObject*, int Player1ScoreValue, int Player2ScoreValue, int LastCellValue)
+{
+    txtScore1->setNum(Player1ScoreValue);
+    txtScore2->setNum(Player2ScoreValue);
+    txtLastCellValue->setNum(LastCellValue);
+    ProcessMessages();
+}
+
+void TfrmLudrimGame::EngineNewGame(QObject*)
+{
+    PrepareNewGame();
+}
+
+void TfrmLudrimGame::EngineTurn(QObject*, int Player)
+{
+    const TLudrimGamePreferences& prefs = FEngine->Preferences();
+    const std::string& name = Player == 0 ? prefs.Player1Name() : prefs.Player2Name();
+    const TColor colour = Player == 0 ? prefs.Player1Colour() : prefs.Player2Colour();
+    std::string text = Format("%s's turn - ", name);
+    if (FEngine->PossibleMoves() == 1)
+        text += "ONLY ONE MOVE AVAILBLE";
+    else
+        text += Format("%d moves available", FEngine->PossibleMoves());
+    QPalette palette = lblTurn->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    lblTurn->setPalette(palette);
+    lblTurn->setText(Q(text));
+    btnResign->setEnabled(FEngine->TotalMovesMade() > 1);
+}
+
+void TfrmLudrimGame::EngineGameOver(QObject*, TLudrimGameResult Result)
+{
+    const TLudrimGamePreferences& prefs = FEngine->Preferences();
+    const std::string& one = prefs.Player1Name();
+    const std::string& two = prefs.Player2Name();
+    std::string message;
+    switch (Result) {
+    case lgrPlayer1GivenUp: message = Format("%s has resigned", one); break;
+    case lgrPlayer2GivenUp: message = Format("%s has resigned", two); break;
+    case lgrDraw: message = Format("%s drawn with %s", one, two); break;
+    case lgrPlayer1Won: message = Format("%s beat %s", one, two); break;
+    case lgrPlayer2Won: message = Format("%s beat %s", two, one); break;
+    case lgrUserStoppedGame: message = "Stopped!"; break;
+    default: break;
+    }
+    ShowPanelMessage(QStringLiteral("Game Over"), Q(message));
+    lblTurn->clear();
+    actResign->setEnabled(false);
+    actPreferences->setEnabled(true);
+    btnNewGame->show();
+    btnResign->hide();
+    // A stopped game is not a result; a loaded game that was already over was counted when played.
+    if (Result != lgrUserStoppedGame && !FEngine->LoadingGame()) {
+        FGameBoard->RecordGameResult(FEngine->GameSize(), Result);
+        ExecuteAction(actGameBoard);
+    }
+}
+
+void TfrmLudrimGame::EngineSizeChanged(QObject*) {}
+
+void TfrmLudrimGame::EngineGameLoaded(QObject*)
+{
+    SetStatusText(QStringLiteral("Game loaded. Saved on %1").arg(FormatLongDate(FEngine->LastSaved())));
+}
+
+void TfrmLudrimGame::EngineGameSaved(QObject*)
+{
+    SetStatusText(QStringLiteral("Game saved."));
+}
+
+void TfrmLudrimGame::ApplicationHint(QObject*)
+{
+    if (TApplication* app = TApplication::Instance())
+        SetStatusText(app->Hint());
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The game window: the board, the scores and messages beside it, and the game's commands in a
+// menu, two buttons and keyboard shortcuts.
+#include "engine/LudrimTypesUn.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <map>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QStatusBar;
+class QToolButton;
+class TLudrim;
+class TLudrimGamePreferences;
+class TfrmGameBoard;
+class TfrmPreferences;
+class QFileDialog;
+
+class TfrmLudrimGame : public QMainWindow {
+    Q_OBJECT
+public:
+    // gameBoard is the program's score board window and must outlive this window;
+    // programFolder (with its trailing separator) is where the preferences keep their files.
+    TfrmLudrimGame(TfrmGameBoard* gameBoard, const std::string& programFolder, QWidget* parent = nullptr);
+    ~TfrmLudrimGame() override;
+
+    // Applies the preferences, sets the board size (a new game) and shows the window.
+    void StartGame(TLudrimGameSize Size);
+
+    // The window closed: the front screen comes back.
+    void SetFrontScreen(QWidget* window) { FFrontScreen = window; }
+
+    TLudrim* Engine() const { return FEngine; }
+    // The preferences that every game takes over: the user's, as the preferences window holds them.
+    TLudrimGamePreferences& UserPreferences() const;
+    QAction* PreferencesAction() const { return actPreferences; }
+    // An action of the window's table by its name (actNewGame, actResign, ...).
+    QAction* Action(const QString& name) const;
+    QString StatusText() const;
+
+    // --- commands ---
+    void actNewGameExecute(QObject* Sender);
+    void actLoadGameExecute(QObject* Sender);
+    void actSaveGameExecute(QObject* Sender);
+    void actQuitGameExecute(QObject* Sender);
+    void actResignExecute(QObject* Sender);
+    void actGameSize5x5Execute(QObject* Sender);
+    void actGameBoardExecute(QObject* Sender);
+    void actPreferencesExecute(QObject* Sender);
+    void actAboutExecute(QObject* Sender);
+    void actHowToUseExecute(QObject* Sender);
+    void actContentsExecute(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Layout, actions and menu (frmFrontLayoutUn.cpp).
+    void BuildLayout();
+    void BuildScores(QWidget* pane);
+    void BuildMessagePanel(QWidget* pane);
+    void BuildActions();
+    void BuildMenu();
+    void BuildStatusBar();
+
+    void FormCreate();
+    void FormDestroy();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+
+    bool ConfirmStop(const std::string& Question);
+    void ChangeGameSize(TLudrimGameSize Size);
+    void PrepareNewGame();
+    void ShowPanelMessage(const QString& Title, const QString& Text);
+    void ShowPlayersMessage();
+    void ApplyPreferences();
+    void ApplyPlayerTypes();
+    void SetStatusText(const QString& text);
+
+    void EngineScore(QObject* Sender, int Player1ScoreValue, int Player2ScoreValue, int LastCellValue);
+    void EngineNewGame(QObject* Sender);
+    void EngineTurn(QObject* Sender, int Player);
+    void EngineGameOver(QObject* Sender, TLudrimGameResult Result);
+    void EngineSizeChanged(QObject* Sender);
+    void EngineGameLoaded(QObject* Sender);
+    void EngineGameSaved(QObject* Sender);
+    void ApplicationHint(QObject* Sender);
+
+    QFileDialog* MakeFileDialog(const char* name, const QString& filter, bool save);
+
+    TLudrim* FEngine = nullptr;
+    TfrmPreferences* PreferencesWindow = nullptr;
+    TfrmGameBoard* FGameBoard;
+    std::string FProgramFolder;
+    QWidget* FFrontScreen = nullptr;
+    std::map<QString, QAction*> FActions;
+
+    QFrame* pnlGrid = nullptr;
+    QFrame* pnlRightPane = nullptr;
+    QLabel* lblPlayerName1 = nullptr;
+    QLabel* lblPlayerName2 = nullptr;
+    QLabel* txtScore1 = nullptr;
+    QLabel* txtScore2 = nullptr;
+    QLabel* txtLastCellValue = nullptr;
+    QToolButton* btnResign = nullptr;
+    QToolButton* btnNewGame = nullptr;
+    QLabel* lblTitleMessage = nullptr;
+    QLabel* lblMessage = nullptr;
+    QLabel* lblTurn = nullptr;
+    QStatusBar* sbInfo = nullptr;
+
+    QAction* actNewGame = nullptr;
+    QAction* actResign = nullptr;
+    QAction* actGameBoard = nullptr;
+    QAction* actPreferences = nullptr;
+};

@@ -1,0 +1,228 @@
+#include "app/frmSplashUn.h"
+
+#include "app/WidgetKitUn.h"
+#include "app/frmFrontUn.h"
+#include "app/frmSelectGameSizeUn.h"
+#include "controls/GenLibUn.h"
+#include "toolkit/gui/ApplicationUn.h"
+#include "toolkit/gui/GraphicsUn.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#ifndef LUDRIM_WEB_PAGE
+#define LUDRIM_WEB_PAGE "https://www.dudeza-games.example/"
+#endif
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+
+// The four commands of the front screen, each with its flat button in its own panel.
+struct TSplashCommand {
+    const char* Action;
+    const char* Caption;
+    const char* Hint;
+    const char* Picture;
+    void (TfrmSplash::*Handler)(QObject*);
+    const char* Panel;
+    const char* Button;
+    const char* ButtonHint;
+    int PanelLeft;
+};
+
+const TSplashCommand kCommands[] = {
+    {"actHowToPlay", "&How To Play", "click to display instructions on how to play Dudeza Ludrim",
+     ":/images/howtoplay.png", &TfrmSplash::actHowToPlayExecute, "pnlHowToPlay", "btnHowToPlay",
+     "shows instructions on how to play Dudeza Ludrim", 16},
+    {"actPlay", "&Play", "click to play a game", ":/images/play.png", &TfrmSplash::actPlayExecute,
+     "pnlPlayBtn", "btnPlay", "click to play the game", 128},
+    {"actPreferences", "Pre&ferences", "show game preferences", ":/images/preferences.png",
+     &TfrmSplash::actPreferencesExecute, "pnlPreference", "btnPreferences", "show games preferences", 240},
+    {"actExit", "&Exit", "close Ludrim", ":/images/exit.png", &TfrmSplash::actExitExecute, "pnlExitBtn",
+     "btnExit", "close Dudeza Ludrim", 352},
+};
+
+} // namespace
+
+TfrmSplash::TfrmSplash(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    LoadPictures();
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("About Ludrim"));
+    setWindowIcon(QIcon(QStringLiteral(":/ludrim.png")));
+    setFont(PixelFont(kArial, 11));
+    setFixedSize(479, 296);
+    BuildLayout();
+    FormCreate();
+}
+
+QString TfrmSplash::WebPage()
+{
+    return QStringLiteral(LUDRIM_WEB_PAGE);
+}
+
+QString TfrmSplash::WebPageWithoutScheme()
+{
+    return WebPage().remove(QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://")));
+}
+
+void TfrmSplash::BuildLayout()
+{
+    QFrame* surround = MakePanel(this, "pnlSurround", QRect(8, 8, 465, 281), TBevel::Lowered);
+    BuildInfoPanels(surround);
+    BuildNotices(surround);
+    BuildButtons(surround);
+}
+
+void TfrmSplash::BuildInfoPanels(QWidget* surround)
+{
+    QFrame* logoPanel = MakePanel(surround, "Panel2", QRect(8, 8, 203, 126), TBevel::Single);
+    logoPanel->setAutoFillBackground(true);
+    logoPanel->setPalette(QPalette(Qt::white, Qt::white));
+    QLabel* logo = MakeLabel(logoPanel, "imgLogo", QRect(6, 6, 187, 110), QString());
+    logo->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
+    logo->setCursor(Qt::PointingHandCursor);
+    logo->setToolTip(QStringLiteral("double-click to visit our web site: ") + WebPageWithoutScheme());
+    logo->setStatusTip(logo->toolTip());
+    OnClick(logo, [this, logo]() { imgLogoDblClick(logo); }, true);
+
+    QFrame* titlePanel = MakePanel(surround, "Panel3", QRect(216, 8, 233, 126), TBevel::Single);
+    QLabel* title = MakeStaticText(titlePanel, "StaticText1", QRect(8, 8, 213, 33), QStringLiteral("Dudeza Ludrim"));
+    title->setFont(PixelFont(kArial, 24, true));
+    MakeLabel(titlePanel, "Label1", QRect(16, 48, 193, 33),
+              QStringLiteral("An intriguing mathematical game of skill for all age ranges"))
+        ->setWordWrap(true);
+    MakeLabel(titlePanel, "Label3", QRect(8, 80, 209, 14), QStringLiteral("version 1.10"));
+    QLabel* copyright = MakeLabel(titlePanel, "lblCopyright", QRect(8, 102, 209, 14),
+                                  QStringLiteral("\u00A9 2026 Dudeza Games"));
+    copyright->setCursor(Qt::PointingHandCursor);
+    copyright->setToolTip(QStringLiteral("click to visit our web site: ") + WebPageWithoutScheme());
+    copyright->setStatusTip(copyright->toolTip());
+    OnClick(copyright, [this, copyright]() { imgLogoDblClick(copyright); });
+}
+
+void TfrmSplash::BuildNotices(QWidget* surround)
+{
+    MakeLabel(surround, "lblMsg1", QRect(8, 140, 449, 14),
+              QStringLiteral("Dudeza Ludrim is free: play it, share it and enjoy it with family and friends."));
+    MakeLabel(surround, "lblMsg2", QRect(8, 158, 449, 14),
+              QStringLiteral("For more board and puzzle games, visit our web site:"));
+    QLabel* address = MakeLabel(surround, "Label2", QRect(8, 176, 449, 14), WebPage());
+    QFont font = address->font();
+    font.setUnderline(true);
+    address->setFont(font);
+    QPalette palette = address->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(0xFF0000));
+    address->setPalette(palette);
+    address->setCursor(Qt::PointingHandCursor);
+    OnClick(address, [this, address]() { imgLogoDblClick(address); });
+}
+
+void TfrmSplash::BuildButtons(QWidget* surround)
+{
+    for (const TSplashCommand& command : kCommands) {
+        auto action = new QAction(QIcon(QString::fromLatin1(command.Picture)),
+                                  QString::fromLatin1(command.Caption), this);
+        action->setObjectName(QString::fromLatin1(command.Action));
+        action->setStatusTip(QString::fromLatin1(command.Hint));
+        const auto handler = command.Handler;
+        connect(action, &QAction::triggered, this, [this, action, handler]() {
+            if (action->isEnabled())
+                RunHandler([this, action, handler] { (this->*handler)(action); });
+        });
+        QFrame* panel = MakePanel(surround, command.Panel, QRect(command.PanelLeft, 192, 99, 73),
+                                  TBevel::RaisedInLowered);
+        auto button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(command.Button));
+        button->setGeometry(2, 2, 95, 69);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(32, 32));
+        BindButton(button, action);
+        button->setStatusTip(QString::fromLatin1(command.ButtonHint));
+    }
+    actHowToPlay = findChild<QAction*>(QStringLiteral("actHowToPlay"));
+}
+
+void TfrmSplash::FormCreate()
+{
+    CheckHelpFile();
+    FSelectedSize = lgs10x10;
+}
+
+void TfrmSplash::CheckHelpFile()
+{
+    CheckHelpFileIn(QCoreApplication::applicationDirPath());
+}
+
+void TfrmSplash::CheckHelpFileIn(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Help.hlp"));
+    FHelpAvailable = QFileInfo(path).isFile();
+    actHowToPlay->setEnabled(FHelpAvailable);
+    if (FHelpAvailable && TApplication::Instance())
+        TApplication::Instance()->SetHelpFile(path);
+}
+
+void TfrmSplash::actHowToPlayExecute(QObject*)
+{
+    if (TApplication::Instance())
+        TApplication::Instance()->HelpContext(2);
+}
+
+void TfrmSplash::actPlayExecute(QObject*)
+{
+    bool started = false;
+    {
+        // A fresh dialog for every Play; it goes when this block is left, also on an error.
+        TfrmSelectGameSize dialog(this);
+        if (dialog.Execute(FSelectedSize) && FGameWindow) {
+            FGameWindow->StartGame(FSelectedSize);
+            started = true;
+        }
+    }
+    if (started)
+        hide();
+}
+
+void TfrmSplash::actPreferencesExecute(QObject*)
+{
+    if (FGameWindow)
+        ExecuteAction(FGameWindow->PreferencesAction());
+}
+
+void TfrmSplash::actExitExecute(QObject*)
+{
+    close();
+}
+
+void TfrmSplash::imgLogoDblClick(QObject*)
+{
+    // A page that cannot be opened shows nothing.
+    OpenDocument(WebPage().toStdString(), std::string());
+}
+
+void TfrmSplash::showEvent(QShowEvent* event)
+{
+    if (!FPlaced) {
+        CentreOnScreen(this);
+        FPlaced = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmSplash::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The front screen: the program's main window, from which the player starts a game, opens the
+// preferences and the help, visits the maker's web page or quits.
+#include "engine/LudrimTypesUn.h"
+
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class TfrmLudrimGame;
+
+class TfrmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmSplash(QWidget* parent = nullptr);
+
+    // The game window that Play and Preferences drive.
+    void SetGameWindow(TfrmLudrimGame* window) { FGameWindow = window; }
+
+    TLudrimGameSize SelectedSize() const { return FSelectedSize; }
+    bool HelpAvailable() const { return FHelpAvailable; }
+    // Looks for "Help.hlp" in folder; the program looks beside its executable.
+    void CheckHelpFileIn(const QString& folder);
+
+    // The maker's web page, and the same without its scheme (as the logo's hint shows it).
+    static QString WebPage();
+    static QString WebPageWithoutScheme();
+
+    void actHowToPlayExecute(QObject* Sender);
+    void actPlayExecute(QObject* Sender);
+    void actPreferencesExecute(QObject* Sender);
+    void actExitExecute(QObject* Sender);
+    void imgLogoDblClick(QObject* Sender);
+
+signals:
+    // The window has closed: the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void CheckHelpFile();
+    void BuildLayout();
+    void BuildInfoPanels(QWidget* surround);
+    void BuildNotices(QWidget* surround);
+    void BuildButtons(QWidget* surround);
+
+    TLudrimGameSize FSelectedSize = lgs10x10;
+    bool FHelpAvailable = false;
+    bool FPlaced = false;
+    TfrmLudrimGame* FGameWindow = nullptr;
+    QAction* actHowToPlay = nullptr;
+};
