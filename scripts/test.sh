@@ -22,14 +22,18 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "
 echo "== Fuzz targets"
 CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLUDRIM_BUILD_FUZZ=ON -DLUDRIM_BUILD_TESTS=OFF -DLUDRIM_BUILD_BENCH=OFF
-cmake --build build-fuzz -j "$jobs"
+cmake --build build-fuzz -j "$jobs" --target fuzz_all
+# Each target runs a minute from its seed corpus, with a memory cap; any finding fails the run
+# and leaves its input in build-fuzz/findings/ (make it a row of the corpus regression test).
+mkdir -p build-fuzz/findings
 shopt -s nullglob
 for f in build-fuzz/bin/fuzz_*; do
-  corpus="fuzz/corpus/$(basename "$f")"
+  name=$(basename "$f")
   work=$(mktemp -d)
-  [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-  echo "-- $(basename "$f")"
-  "$f" -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=1 "$work"
+  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name"/. "$work"/
+  echo "-- $name"
+  "$f" -max_total_time=60 -malloc_limit_mb=512 -rss_limit_mb=2048 -timeout=10 \
+    -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$name-" "$work"
   rm -rf "$work"
 done
 echo "All tests passed."
