@@ -2,7 +2,9 @@
 #include "tests/app_fixture.h"
 
 #include "controls/ColourEditUn.h"
+#include "controls/TitleBlockUn.h"
 #include "toolkit/DateTimeUn.h"
+#include "toolkit/IniFileUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 
 #include <QFile>
@@ -72,6 +74,44 @@ TEST_F(AppTest, PreferencesAcceptedOnTheFrontScreenStartAGameInTheHiddenWindow)
     EXPECT_FALSE(Game->isVisible());
     EXPECT_TRUE(Front->isVisible());
     EXPECT_EQ(Text("lblPlayerName1"), "Dee");
+}
+
+// Computer against computer to the end: the score board counts the game at once, and the
+// program's end writes the count and the last game to "ScoreBrd.dat".
+TEST_F(AppTest, AFinishedGameReachesTheScoreBoardAndItsFileWhenTheProgramEnds)
+{
+    SetPlayers(true, true);
+    TfrmGameBoard* board = Windows->GameBoard();
+    int wins1 = 0;
+    int wins2 = 0;
+    // A draw counts for no one: play on, a few games at most, until someone has won.
+    for (int game = 0; game < 5 && wins1 + wins2 == 0; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        if (game == 0)
+            Play(lgs6x6);
+        else
+            ExecuteAction(Act("actNewGame"));
+        ASSERT_TRUE(WaitFor([&] { return Results.size() == std::size_t(game + 1) && ScoreBoardShown == game + 1; }));
+        const TLudrimGameResult result = Results.back();
+        ASSERT_TRUE(result == lgrPlayer1Won || result == lgrPlayer2Won || result == lgrDraw) << result;
+        wins1 += result == lgrPlayer1Won;
+        wins2 += result == lgrPlayer2Won;
+        EXPECT_EQ(board->txtScore1[lgs6x6]->text(), QString::number(wins1));
+        EXPECT_EQ(board->txtScore2[lgs6x6]->text(), QString::number(wins2));
+    }
+    ASSERT_EQ(wins1 + wins2, 1) << "five draws in a row";
+    EXPECT_EQ(board->tbWinnerMsg->Caption(), wins1 ? "Ann won the last game" : "Bob won the last game");
+
+    const std::string file = Folder.filePath(QStringLiteral("ScoreBrd.dat")).toStdString();
+    const TIniFile ini(file);
+    EXPECT_EQ(ini.ReadInteger("CC6x6", "Ann v1 Bob", -1), 0) << "recording a game writes nothing yet";
+    const TLudrimGameResult last = Results.back();
+    Windows.reset();
+    EXPECT_EQ(ini.ReadInteger("CC6x6", "Ann v1 Bob", -1), wins1);
+    EXPECT_EQ(ini.ReadInteger("CC6x6", "Ann v2 Bob", -1), wins2);
+    EXPECT_EQ(ini.ReadInteger("CC5x5", "Ann v1 Bob", -1), 0) << "other sizes keep their zeros";
+    EXPECT_EQ(ini.ReadInteger("Last Game", "Game Size", -1), lgs6x6);
+    EXPECT_EQ(ini.ReadInteger("Last Game", "Game Result", -1), last);
 }
 
 TEST_F(AppTest, GameBoardCommandShowsTheScoreBoardModally)

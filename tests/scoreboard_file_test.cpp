@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using initest::ReadAll;
@@ -147,6 +149,106 @@ TEST_F(ScoreFileTest, AwkwardNamesNeverShareKeys)
         EXPECT_EQ(next.Scores().Items(lgs5x5).Player2(), 200 + i) << "[" << names[i].first << "|" << names[i].second << "]";
     }
     EXPECT_EQ(TIniFile(path).ReadSection("HH5x5").size(), 2u * count); // nothing broke the section
+}
+
+// Each line of text with its line end.
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Names full of the file form's own characters, blanks at their ends, UTF-8 and great length:
+// each pairing reads back exactly its own tally, and a save changes no byte of anything else.
+TEST_F(ScoreFileTest, AnyNamesRoundTripWithoutDisturbingTheRestOfTheFile)
+{
+    std::string long1000;
+    for (int i = 0; i < 250; ++i)
+        long1000 += "Zoë="; // 1,000 characters, 1,250 bytes
+    const std::pair<std::string, std::string> names[] = {
+        {"a=b", "=c="},         {"x:y", ";z"},        {"#1", "a#"},       {"[Ann]", "]Bob["},
+        {"100%", "%41"},        {"C:\\dir\\", "\\\\srv"}, {"  Ann", "Bob  "}, {"Ann  ", "  Bob"},
+        {"Zoë Ångström", "名前"}, {long1000, "Bob"},     {"Ann", std::string(1000, 'y')},
+    };
+    const int count = static_cast<int>(std::size(names));
+    const auto sizeOf = [](int i) { return static_cast<TLudrimGameSize>(i % kGameSizeCount); };
+    const auto expectOwnTally = [&](int i) {
+        prefs.Assign(Pairing(names[i].first, names[i].second));
+        TGameBoardModel next = Restart();
+        for (int size = 0; size < kGameSizeCount; ++size) {
+            const bool played = size == sizeOf(i);
+            EXPECT_EQ(next.Scores().Items(size).Player1(), played ? 1 : 0) << "pairing " << i << " size " << size;
+            EXPECT_EQ(next.Scores().Items(size).Player2(), played ? 10 + i : 0) << "pairing " << i << " size " << size;
+        }
+    };
+    // Another pairing's keys in the section the first pairing writes to, the last game with a
+    // key of its own, an unrelated section and lines that hold no key.
+    std::string before = "; kept as it stands\n"
+                         "[Unrelated]\n"
+                         "Path = C:\\Games\\Ludrim ; not a comment\n"
+                         "Quoted=\"  padded  \"\n"
+                         "no key on this line\n"
+                         "\n"
+                         "[HH5x5]\n"
+                         "Zoe v1 Max=7\n"
+                         "Zoe v2 Max=3\n"
+                         "[Last Game]\n"
+                         "Game Size=2\n"
+                         "Game Result=6\n"
+                         "Note=kept\n";
+    WriteAll(path, before);
+
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE("pairing " + std::to_string(i));
+        prefs.Assign(Pairing(names[i].first, names[i].second));
+        TGameBoardModel board;
+        board.ApplyPreferences(&prefs);
+        board.LoadFromFile(path);
+        board.Scores().Items(sizeOf(i)).SetPlayer2(10 + i);
+        board.RecordGameResult(sizeOf(i), lgrPlayer1Won);
+        board.SaveToFile(path);
+        const std::string after = ReadAll(path);
+
+        // Take out this pairing's key lines and the sections the save added; what is left must be
+        // the file as it was, with only the last game's two values changed.
+        const std::string key1 = ScoreKey(prefs, 1) + "=";
+        const std::string key2 = ScoreKey(prefs, 2) + "=";
+        const std::vector<std::string> old = LinesOf(before);
+        std::string kept;
+        int ownKeys = 0;
+        for (const std::string& line : LinesOf(after)) {
+            if (StartsWith(line, key1) || StartsWith(line, key2))
+                ++ownKeys;
+            else if (!(StartsWith(line, "[HH") && std::find(old.begin(), old.end(), line) == old.end()))
+                kept += line;
+        }
+        std::string expected;
+        for (const std::string& line : old) {
+            if (StartsWith(line, "Game Size="))
+                expected += "Game Size=" + std::to_string(sizeOf(i)) + "\n";
+            else if (StartsWith(line, "Game Result="))
+                expected += "Game Result=" + std::to_string(lgrPlayer1Won) + "\n";
+            else
+                expected += line;
+        }
+        EXPECT_EQ(kept, expected);
+        EXPECT_EQ(ownKeys, 2 * kGameSizeCount) << "one pair of keys in each of the eight sections";
+        expectOwnTally(i);
+        before = after;
+    }
+    for (int i = 0; i < count; ++i)
+        expectOwnTally(i); // no later pairing wrote over an earlier one
 }
 
 TEST_F(ScoreFileTest, SaveTouchesOnlyTheCurrentPairing)
