@@ -185,6 +185,9 @@ void TfrmLudrimGame::actQuitGameExecute(QObject*)
 
 bool TfrmLudrimGame::ConfirmStop(const std::string& Question)
 {
+    // A move being made cannot be stopped: the command is ignored, and nothing is asked.
+    if (FEngine->MoveRunning())
+        return false;
     if (!FEngine->GameInProgress())
         return true;
     if (!ConfirmAction(Question))
@@ -258,6 +261,8 @@ void TfrmLudrimGame::ApplyPlayerTypes()
 
 void TfrmLudrimGame::actNewGameExecute(QObject*)
 {
+    if (FEngine->MoveRunning())
+        return; // the engine takes no new game inside a move; the pane stays as it is
     PrepareNewGame();
     FEngine->NewGame();
 }
@@ -291,10 +296,13 @@ QFileDialog* TfrmLudrimGame::MakeFileDialog(const char* name, const QString& fil
     return dialog;
 }
 
+// "All Files" lists every file: on this system "*.*" would show only names with a dot.
 void TfrmLudrimGame::actLoadGameExecute(QObject*)
 {
+    if (FEngine->MoveRunning())
+        return; // no board change inside a move: no dialog either
     std::unique_ptr<QFileDialog> dialog(
-        MakeFileDialog("OpenDialog1", QStringLiteral("Game File (*.lgf);;All Files (*.*)"), false));
+        MakeFileDialog("OpenDialog1", QStringLiteral("Game File (*.lgf);;All Files (*)"), false));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     FEngine->LoadGame(dialog->selectedFiles().constFirst().toStdString());
@@ -303,7 +311,7 @@ void TfrmLudrimGame::actLoadGameExecute(QObject*)
 void TfrmLudrimGame::actSaveGameExecute(QObject*)
 {
     std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
-        "SaveDialog1", QStringLiteral("Game File (*.lgf);;Text Game File (*.txt);;All Files (*.*)"), true));
+        "SaveDialog1", QStringLiteral("Game File (*.lgf);;Text Game File (*.txt);;All Files (*)"), true));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     FEngine->SaveGame(dialog->selectedFiles().constFirst().toStdString());

@@ -114,7 +114,7 @@ void TfrmSplash::BuildNotices(QWidget* surround)
 {
     MakeLabel(surround, "lblMsg1", QRect(8, 140, 449, 14),
               QStringLiteral("Dudeza Ludrim is free: play it, share it and enjoy it with family and friends."));
-    MakeLabel(surround, "lblMsg2", QRect(8, 158, 449, 14),
+    MakeLabel(surround, "lblMsg2", QRect(8, 160, 449, 14),
               QStringLiteral("For more board and puzzle games, visit our web site:"));
     QLabel* address = MakeLabel(surround, "Label2", QRect(8, 176, 449, 14), WebPage());
     QFont font = address->font();
