@@ -331,10 +331,12 @@ TEST_F(AppTest, StopCommandsDuringAFlashAskNothingAndChangeNothing)
     int moves = -1;
     bool stillInTheMove = false;
     // The flash runs its own event loop, so the commands are given from a timer inside it,
-    // once a move beyond the first is flashing (the game is then in progress).
+    // once a move beyond the first is flashing (the game is then in progress) and before
+    // that move has been counted.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (moves >= 0 || !Engine->MoveRunning() || Engine->TotalMovesMade() == 0)
+        const bool flashing = Engine->MoveRunning() && Engine->FlashTimer().Enabled();
+        if (moves >= 0 || !flashing || Engine->TotalMovesMade() == 0)
             return;
         Engine->SetPlayer1Type(ptHuman); // no computer move after this one
         Engine->SetPlayer2Type(ptHuman);
