@@ -1,6 +1,7 @@
 #include "engine/LudrimFileUn.h"
 
 #include "stream/TypeStreamUn.h"
+#include "toolkit/FileUtilsUn.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -57,92 +58,21 @@ std::string ResolveTarget(const std::string& fileName)
     return result;
 }
 
-// The folder part of a path with its closing '/', or "" for a bare name.
-std::string FolderOf(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The half-written copy beside the target; removed unless it was put in place.
-class TTempFile {
-public:
-    TTempFile(const std::string& target, const std::string& userName);
-    ~TTempFile();
-    TTempFile(const TTempFile&) = delete;
-    TTempFile& operator=(const TTempFile&) = delete;
-
-    int Handle() const { return FHandle; }
-    void CloseChecked();
-    void RenameTo(const std::string& target, const std::string& userName);
-
-private:
-    std::string FPath;
-    int FHandle = -1;
-};
-
-TTempFile::TTempFile(const std::string& target, const std::string& userName)
-{
-    std::string dir = FolderOf(target);
-    std::string base = target.substr(dir.size()).substr(0, 100);
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
-        FPath = Format("%s.%s.%d-%d.tmp", dir, base, static_cast<int>(::getpid()), counter++);
-        FHandle = ::open(FPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (FHandle < 0 && errno != EEXIST)
-            break;
-    }
-    if (FHandle < 0) {
-        FPath.clear();
-        throw EFOpenError(Format("Cannot open file %s", userName));
-    }
-}
-
-TTempFile::~TTempFile()
-{
-    if (FHandle >= 0)
-        ::close(FHandle);
-    if (!FPath.empty())
-        ::unlink(FPath.c_str());
-}
-
-void TTempFile::CloseChecked()
-{
-    bool ok = ::fsync(FHandle) == 0;
-    ok = ::close(FHandle) == 0 && ok;
-    FHandle = -1;
-    if (!ok)
-        throw EWriteError("Stream write error");
-}
-
-void TTempFile::RenameTo(const std::string& target, const std::string& userName)
-{
-    if (::rename(FPath.c_str(), target.c_str()) != 0)
-        throw EFOpenError(Format("Cannot open file %s", userName));
-    FPath.clear();
-    // The new name lasts a power cut only once the folder itself is on disk; best effort.
-    std::string folder = FolderOf(target);
-    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-}
-
 void SaveInPlace(const std::string& fileName, const TLudrimGameFileData& data)
 {
     std::string target = ResolveTarget(fileName);
     struct stat old;
-    bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode))
+    if (::stat(target.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
         throw EFOpenError(Format("Cannot open file %s", fileName));
-    TTempFile temp(target, fileName);
-    if (exists)
-        ::fchmod(temp.Handle(), old.st_mode & 07777);
+    TReplacementFile temp(target);
+    if (temp.Handle() < 0)
+        throw EFOpenError(Format("Cannot open file %s", fileName));
     THandleTypeStream stream(temp.Handle(), tsmWriteonly);
     WriteBody(stream, data);
-    temp.CloseChecked();
-    temp.RenameTo(target, fileName);
+    if (!temp.Flush())
+        throw EWriteError("Stream write error");
+    if (!temp.Commit())
+        throw EFOpenError(Format("Cannot open file %s", fileName));
 }
 
 // ---- load

@@ -1,4 +1,5 @@
 #include "stream/TypeStreamUn.h"
+#include "toolkit/FileUtilsUn.h"
 
 #include <bit>
 #include <cerrno>
@@ -212,32 +213,12 @@ void THandleTypeStream::SetSize(std::int64_t NewSize)
 
 std::int64_t THandleTypeStream::Read(void* Buffer, std::int64_t Count)
 {
-    auto* out = static_cast<char*>(Buffer);
-    std::int64_t done = 0;
-    while (done < Count) {
-        ssize_t n = ::read(FHandle, out + done, static_cast<std::size_t>(Count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return ReadAll(FHandle, Buffer, Count);
 }
 
 std::int64_t THandleTypeStream::Write(const void* Buffer, std::int64_t Count)
 {
-    const auto* in = static_cast<const char*>(Buffer);
-    std::int64_t done = 0;
-    while (done < Count) {
-        ssize_t n = ::write(FHandle, in + done, static_cast<std::size_t>(Count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return WriteAll(FHandle, Buffer, Count);
 }
 
 std::int64_t THandleTypeStream::Seek(std::int64_t Offset, TSeekOrigin Origin)

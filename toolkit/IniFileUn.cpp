@@ -1,4 +1,5 @@
 #include "toolkit/IniFileUn.h"
+#include "toolkit/FileUtilsUn.h"
 
 #include "toolkit/SysUtilsUn.h"
 
@@ -153,42 +154,6 @@ std::string JoinText(const TIniText& text)
     throw EIniFileException(Format("Unable to write to %s", full.toStdString()));
 }
 
-// Writes all of data or says it could not; EINTR is retried, a short count is not success.
-bool WriteFully(int fd, const std::string& data)
-{
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A new file beside target, named so that it cannot clash; -1 when the folder refuses.
-int CreateBeside(const std::string& target, std::string& tempName)
-{
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-// The old file's permissions carry over to the new one.
-void KeepMode(int fd, const std::string& target)
-{
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-}
-
 // The new text goes to a temporary file beside the old one and replaces it only when every
 // byte reached the disk, so a refused or short write leaves the old file whole. (Qt's save
 // file was seen to put a file cut short by a size limit in place and report success.)
@@ -197,17 +162,12 @@ void SaveText(const std::string& fileName, const TIniText& text)
     // A read-only file refuses, though the rename alone would replace it.
     if (::access(fileName.c_str(), F_OK) == 0 && ::access(fileName.c_str(), W_OK) != 0)
         RefuseWrite(fileName);
-    std::string tempName;
-    int fd = CreateBeside(fileName, tempName);
-    if (fd < 0)
+    TReplacementFile temp(fileName);
+    const std::string data = JoinText(text);
+    const auto size = static_cast<std::int64_t>(data.size());
+    if (temp.Handle() < 0 || WriteAll(temp.Handle(), data.data(), size) != size || !temp.Flush() ||
+        !temp.Commit())
         RefuseWrite(fileName);
-    KeepMode(fd, fileName);
-    bool written = WriteFully(fd, JoinText(text)) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(tempName.c_str(), fileName.c_str()) != 0) {
-        ::unlink(tempName.c_str());
-        RefuseWrite(fileName);
-    }
 }
 
 // The first section of that name counts.

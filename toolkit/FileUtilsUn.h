@@ -1,0 +1,34 @@
+#pragma once
+// Whole reads and writes on file handles, and a file that replaces another only when complete.
+#include <cstdint>
+#include <string>
+
+// Moves up to count bytes, retrying after signals; the number moved (short only on failure or,
+// for a read, at the end of the file).
+std::int64_t ReadAll(int handle, void* buffer, std::int64_t count);
+std::int64_t WriteAll(int handle, const void* buffer, std::int64_t count);
+
+// The folder part of a path with its closing '/', or "" for a bare name.
+std::string FolderOf(const std::string& path);
+
+// A new file beside Target, written through Handle() and put in Target's place only by Commit,
+// so a failed or short write leaves the old file whole. Unless committed, it is removed again.
+class TReplacementFile {
+public:
+    // Handle() is -1 when the folder refuses a new file. The copy takes Target's permissions.
+    explicit TReplacementFile(const std::string& target);
+    ~TReplacementFile();
+    TReplacementFile(const TReplacementFile&) = delete;
+    TReplacementFile& operator=(const TReplacementFile&) = delete;
+
+    int Handle() const { return FHandle; }
+    // Every byte on disk and the handle closed; false when the system says otherwise.
+    bool Flush();
+    // Flushed copy renamed over Target; false when the rename is refused.
+    bool Commit();
+
+private:
+    std::string FTarget;
+    std::string FPath;
+    int FHandle = -1;
+};
