@@ -70,9 +70,7 @@ void TLudrim::ClearBoard()
 {
     for (int c = 0; c < FBoardSide; ++c)
         for (int r = 0; r < FBoardSide; ++r) {
-            SetCellText(c, r, "00");
-            SetCellFontColour(c, r, clGreen);
-            SetCellColour(c, r, clSilver);
+            SetCell(c, r, "00", clGreen, clSilver);
         }
 }
 

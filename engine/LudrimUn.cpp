@@ -202,9 +202,7 @@ bool TLudrim::TakeCell(int Col, int Row)
     if (!RunFlash(Col, Row))
         return false;
     FLastCellValue = CellValue(Col, Row);
-    SetCellColour(FMarkerCol, FMarkerRow, clSilver);
-    SetCellText(FMarkerCol, FMarkerRow, kTakenText);
-    SetCellFontColour(FMarkerCol, FMarkerRow, ValueColour(kTakenText));
+    SetCell(FMarkerCol, FMarkerRow, kTakenText, ValueColour(kTakenText), clSilver);
     return true;
 }
 
@@ -225,9 +223,7 @@ void TLudrim::ShowMarker()
 {
     const TColor colour = FCurrentPlayer == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
     HighlightLine(true);
-    SetCellText(FFlashCol, FFlashRow, kMarkerText);
-    SetCellFontColour(FFlashCol, FFlashRow, ValueColour(kMarkerText));
-    SetCellColour(FFlashCol, FFlashRow, colour);
+    SetCell(FFlashCol, FFlashRow, kMarkerText, ValueColour(kMarkerText), colour);
     FPossibleMoves = CountPossibleMoves();
     FireTurn();
 }

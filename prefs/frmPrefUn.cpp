@@ -3,6 +3,7 @@
 #include "controls/ColourEditUn.h"
 #include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/gui/ApplicationUn.h"
+#include "toolkit/gui/GlyphButtonUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 
 #include <QCheckBox>
@@ -34,14 +35,6 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& tex
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                        QStyle::StandardPixmap glyph)
-{
-    auto button = new QPushButton(parent->style()->standardIcon(glyph), text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
 } // namespace
 
 TfrmPreferences::TfrmPreferences(QWidget* owner, TfrmGameBoard* gameBoard, const std::string& programFolder)
@@ -74,12 +67,12 @@ void TfrmPreferences::CreateControls()
                                         QStringLiteral("Save &Players Details"), QRect(8, 208, 129, 17));
     cbxScoreBoard = MakeCheckBox(GroupBox1, QStringLiteral("cbxScoreBoard"), QStringLiteral("&Save Score &Board"),
                                  QRect(168, 208, 129, 17));
-    BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(360, 24, 81, 25),
-                         QStyle::SP_DialogOkButton);
+    BitBtn1 = MakeGlyphButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(360, 24, 81, 25),
+                              QStyle::SP_DialogOkButton);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    btnDefaults = MakeButton(this, QStringLiteral("btnDefaults"), QStringLiteral("&Defaults"),
-                             QRect(360, 64, 81, 25), QStyle::SP_DialogResetButton);
+    btnDefaults = MakeGlyphButton(this, QStringLiteral("btnDefaults"), QStringLiteral("&Defaults"),
+                                  QRect(360, 64, 81, 25), QStyle::SP_DialogResetButton);
     btnDefaults->setAutoDefault(false);
     btnDefaults->setStatusTip(QStringLiteral("clear details and use system defaults"));
     connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));

@@ -2,6 +2,7 @@
 
 #include "controls/TitleBlockUn.h"
 #include "toolkit/gui/ApplicationUn.h"
+#include "toolkit/gui/GlyphButtonUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 
 #include <QAction>
@@ -47,9 +48,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                         QStyle::StandardPixmap glyph)
 {
-    auto button = new QPushButton(parent->style()->standardIcon(glyph), text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
+    QPushButton* button = MakeGlyphButton(parent, name, text, place, glyph);
     button->setAutoDefault(false);
     return button;
 }
