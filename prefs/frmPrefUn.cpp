@@ -4,6 +4,7 @@
 #include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GraphicsUn.h"
+#include "toolkit/gui/PlacementUn.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -85,6 +86,7 @@ void TfrmPreferences::CreateControls()
     connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    OpenCentredOnOwner(ColorDialog1);
 }
 
 // The group of one player: name, colour panel and computer flag, at the same places in both.
@@ -262,4 +264,10 @@ void TfrmPreferences::SetDefaults()
     cbxPlayer2IsComputer->setChecked(true);
     cbxScoreBoard->setChecked(true);
     cbxSavePlayerDetails->setChecked(true);
+}
+
+void TfrmPreferences::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnWindow(this, parentWidget());
 }

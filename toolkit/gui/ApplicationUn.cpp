@@ -1,11 +1,20 @@
 #include "toolkit/gui/ApplicationUn.h"
 
 #include "toolkit/gui/HelpViewerUn.h"
+#include "toolkit/gui/PlacementUn.h"
 
 #include <QMessageBox>
 #include <QStatusTipEvent>
 
 #include <stdexcept>
+
+namespace {
+void ShowErrorBox(QWidget* owner, const QString& title, const std::string& message)
+{
+    TDesktopMessageBox box(QMessageBox::Critical, title, QString::fromStdString(message), QMessageBox::Ok, owner);
+    box.exec();
+}
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -50,7 +59,7 @@ void TApplication::ShowException(const std::exception& error)
         OnShowException(message);
         return;
     }
-    QMessageBox::critical(activeWindow(), Title(), QString::fromUtf8(message.c_str()));
+    ShowErrorBox(activeWindow(), Title(), message);
 }
 
 void TApplication::ShowAnyException(const std::exception& error)
@@ -58,8 +67,7 @@ void TApplication::ShowAnyException(const std::exception& error)
     if (TApplication* app = Instance())
         app->ShowException(error);
     else
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                              QString::fromUtf8(error.what()));
+        ShowErrorBox(QApplication::activeWindow(), QApplication::applicationDisplayName(), error.what());
 }
 
 void TApplication::Guard(const std::function<void()>& handler)
