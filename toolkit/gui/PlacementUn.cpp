@@ -6,9 +6,16 @@
 #include <QShowEvent>
 #include <QWidget>
 
+#include <QPointer>
+#include <QTimer>
+
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
+
+constexpr int kMaxFrameSide = 100;
 
 int CentredStart(int length, int aroundStart, int aroundLength, int areaStart, int areaLength)
 {
@@ -18,12 +25,18 @@ int CentredStart(int length, int aroundStart, int aroundLength, int areaStart, i
     return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
+// The window's frame as the window system reports it; none while it reports no sensible one
+// (a window being framed or unframed passes through odd sizes).
 QMargins OwnFrame(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    for (const int side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        if (side < 0 || side > kMaxFrameSide)
+            return {};
+    return margins;
 }
 
 QRect Desktop(const QWidget* window)
@@ -34,12 +47,72 @@ QRect Desktop(const QWidget* window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void MoveFrame(QWidget* window, const QRect& around, const QRect& area)
+// Where a window is to stand: the rectangle to centre it on and the area to keep it in.
+using TPlaceRule = std::function<std::pair<QRect, QRect>()>;
+
+// Sets the window's own rectangle inside the frame: until a window manager has framed the
+// window once, the toolkit takes a position as the window's own, not its frame's.
+void MoveFrame(QWidget* window, const TPlaceRule& rule)
 {
     const QMargins margins = FrameMarginsOf(window);
-    const QSize frame = window->size().grownBy(margins);
-    // A window's position is that of its frame's top-left corner.
-    window->move(CentredFrame(frame, around, area).topLeft());
+    const auto [around, area] = rule();
+    const QRect frame = CentredFrame(window->size().grownBy(margins), around, area);
+    window->setGeometry(frame.marginsRemoved(margins));
+}
+
+const char* const kPlaceProperty = "ludrimPlace";
+constexpr int kSettleMs = 250;
+
+// Notes the window's frame as its place once a window manager has framed it, so that the
+// place is known after the window is hidden (the frame goes with the window).
+void KeepPlace(QWidget* window)
+{
+    const QMargins frame = OwnFrame(window);
+    if (window->isVisible() && !frame.isNull())
+        window->setProperty(kPlaceProperty, window->geometry().marginsAdded(frame));
+}
+
+// Keeps the place of a window the player moves.
+class TPlaceKeeper : public QObject {
+public:
+    explicit TPlaceKeeper(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    static void Watch(QWidget* window)
+    {
+        for (QObject* child : window->children())
+            if (dynamic_cast<TPlaceKeeper*>(child))
+                return;
+        new TPlaceKeeper(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            KeepPlace(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A window opening before its frame is known is placed with a guessed frame (that of another
+// window, or none for the first window of all); once a window manager has framed it, it is
+// placed again when the frame differs.
+void PlaceFrame(QWidget* window, const TPlaceRule& rule, bool settle)
+{
+    TPlaceKeeper::Watch(window);
+    const bool framed = !OwnFrame(window).isNull();
+    const QMargins guessed = FrameMarginsOf(window);
+    MoveFrame(window, rule);
+    if (!settle || framed)
+        return;
+    QPointer<QWidget> guard(window);
+    QTimer::singleShot(kSettleMs, window, [guard, rule, guessed] {
+        if (!guard || !guard->isVisible() || OwnFrame(guard).isNull())
+            return;
+        if (OwnFrame(guard) != guessed)
+            MoveFrame(guard, rule);
+        KeepPlace(guard);
+    });
 }
 
 // Centres its window on the window's owner as the window opens.
@@ -84,13 +157,24 @@ QMargins FrameMarginsOf(const QWidget* window)
 
 QRect PlaceOf(const QWidget* window)
 {
-    return QRect(window->geometry()).marginsAdded(FrameMarginsOf(window));
+    if (window->isVisible())
+        return window->geometry().marginsAdded(FrameMarginsOf(window));
+    // Hidden: where it stood when last shown; never shown yet: where it has been put, frame
+    // and all (it is placed as a frame).
+    const QVariant kept = window->property(kPlaceProperty);
+    if (kept.isValid())
+        return kept.toRect();
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        return window->geometry();
+    return window->geometry().marginsAdded(FrameMarginsOf(window));
 }
 
 void CentreOnDesktop(QWidget* window)
 {
-    const QRect desktop = Desktop(window);
-    MoveFrame(window, desktop, desktop);
+    PlaceFrame(window, [window] {
+        const QRect desktop = Desktop(window);
+        return std::pair(desktop, desktop);
+    }, window->isVisible());
 }
 
 void CentreOnWindow(QWidget* window, const QWidget* owner)
@@ -99,7 +183,10 @@ void CentreOnWindow(QWidget* window, const QWidget* owner)
         CentreOnDesktop(window);
         return;
     }
-    MoveFrame(window, PlaceOf(owner), Desktop(owner));
+    QPointer<const QWidget> guard(owner);
+    PlaceFrame(window, [window, guard] {
+        return guard ? std::pair(PlaceOf(guard), Desktop(guard)) : std::pair(Desktop(window), Desktop(window));
+    }, window->isVisible());
 }
 
 void OpenCentredOnOwner(QWidget* dialog)
