@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWidget>
 
 // Outside any namespace, as the resource system asks.
@@ -74,15 +73,6 @@ void OnClick(QWidget* widget, std::function<void()> onClick, bool doubleClick)
         onClick();
         return true;
     });
-}
-
-void CentreOnScreen(QWidget* window)
-{
-    if (QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
 }
 
 void SuppressToolTips(QWidget* root)

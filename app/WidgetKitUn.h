@@ -45,9 +45,6 @@ private:
 // Runs onClick when the widget is clicked (or double-clicked, with doubleClick) with the left button.
 void OnClick(QWidget* widget, std::function<void()> onClick, bool doubleClick = false);
 
-// Places a top-level window in the middle of the screen it is on.
-void CentreOnScreen(QWidget* window);
-
 // Keeps tooltips from showing on the window and every control it has now.
 void SuppressToolTips(QWidget* root);
 

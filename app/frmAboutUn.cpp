@@ -2,16 +2,16 @@
 
 #include "app/WidgetKitUn.h"
 #include "toolkit/gui/GraphicsUn.h"
+#include "toolkit/gui/PlacementUn.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 const QString kArial = QStringLiteral("Arial");
 }
 
-TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner)
+TfrmAbout::TfrmAbout(QWidget* owner, QWidget* mainWindow) : QDialog(owner), FMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
@@ -31,4 +31,10 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner)
     ok->setGeometry(72, 112, 81, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmAbout::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnWindow(this, FMainWindow ? FMainWindow.data() : parentWidget());
 }

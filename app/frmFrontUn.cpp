@@ -9,6 +9,7 @@
 #include "toolkit/SysUtilsUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GraphicsUn.h"
+#include "toolkit/gui/PlacementUn.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -67,6 +69,8 @@ TfrmLudrimGame::TfrmLudrimGame(TfrmGameBoard* gameBoard, const std::string& prog
     BuildMenu();
     BuildStatusBar();
     setFixedSize(449, 299 + menuBar()->sizeHint().height());
+    // Its place is known before it is first shown: the preferences open centred on it.
+    CentreOnDesktop(this);
     FormCreate();
     // The window's hints reach the player only through the status bar.
     SuppressToolTips(this);
@@ -112,6 +116,7 @@ void TfrmLudrimGame::FormCreate()
     FEngine->OnGameSaved = [this](QObject* s) { EngineGameSaved(s); };
     FEngine->OnSizeChanged = [this](QObject* s) { EngineSizeChanged(s); };
     FEngine->OnTurn = [this](QObject* s, int player) { EngineTurn(s, player); };
+    FEngine->OnMoveFinished = [this](QObject* s) { EngineMoveFinished(s); };
     PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);
     PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));
     FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
@@ -135,6 +140,8 @@ void TfrmLudrimGame::FormDestroy()
 
 void TfrmLudrimGame::StartGame(TLudrimGameSize Size)
 {
+    if (DeferDuringMove([this, Size] { StartGame(Size); }))
+        return;
     ApplyPreferences();
     ChangeGameSize(Size);
     show();
@@ -149,13 +156,13 @@ void TfrmLudrimGame::showEvent(QShowEvent* event)
 
 void TfrmLudrimGame::FormShow()
 {
-    CentreOnScreen(this);
+    CentreOnDesktop(this);
     ExecuteAction(actNewGame);
 }
 
 void TfrmLudrimGame::closeEvent(QCloseEvent* event)
 {
-    if (!FormCloseQuery()) {
+    if (DeferDuringMove([this] { close(); }) || !FormCloseQuery()) {
         event->ignore();
         return;
     }
@@ -183,11 +190,17 @@ void TfrmLudrimGame::actQuitGameExecute(QObject*)
 
 // --- common steps ---
 
+bool TfrmLudrimGame::DeferDuringMove(std::function<void()> command)
+{
+    // The board belongs to the running move; the command is carried out as if given at its end.
+    if (!FEngine->MoveRunning())
+        return false;
+    FPendingCommand = std::move(command);
+    return true;
+}
+
 bool TfrmLudrimGame::ConfirmStop(const std::string& Question)
 {
-    // A move being made cannot be stopped: the command is ignored, and nothing is asked.
-    if (FEngine->MoveRunning())
-        return false;
     if (!FEngine->GameInProgress())
         return true;
     if (!ConfirmAction(Question))
@@ -259,16 +272,18 @@ void TfrmLudrimGame::ApplyPlayerTypes()
 
 // --- commands ---
 
-void TfrmLudrimGame::actNewGameExecute(QObject*)
+void TfrmLudrimGame::actNewGameExecute(QObject* Sender)
 {
-    if (FEngine->MoveRunning())
-        return; // the engine takes no new game inside a move; the pane stays as it is
+    if (DeferDuringMove([this, Sender] { actNewGameExecute(Sender); }))
+        return;
     PrepareNewGame();
     FEngine->NewGame();
 }
 
-void TfrmLudrimGame::actResignExecute(QObject*)
+void TfrmLudrimGame::actResignExecute(QObject* Sender)
 {
+    if (DeferDuringMove([this, Sender] { actResignExecute(Sender); }))
+        return;
     if (FEngine->GameInProgress())
         ConfirmStop(kResignQuestion);
     else
@@ -278,7 +293,7 @@ void TfrmLudrimGame::actResignExecute(QObject*)
 void TfrmLudrimGame::actGameSize5x5Execute(QObject* Sender)
 {
     auto action = qobject_cast<QAction*>(Sender);
-    if (action)
+    if (action && !DeferDuringMove([this, Sender] { actGameSize5x5Execute(Sender); }))
         ChangeGameSize(static_cast<TLudrimGameSize>(action->data().toInt()));
 }
 
@@ -286,6 +301,7 @@ QFileDialog* TfrmLudrimGame::MakeFileDialog(const char* name, const QString& fil
 {
     auto dialog = new QFileDialog(this, QString(), QString(), filter);
     dialog->setObjectName(QString::fromLatin1(name));
+    OpenCentredOnOwner(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setDefaultSuffix(QStringLiteral("lgf"));
@@ -297,10 +313,10 @@ QFileDialog* TfrmLudrimGame::MakeFileDialog(const char* name, const QString& fil
 }
 
 // "All Files" lists every file: on this system "*.*" would show only names with a dot.
-void TfrmLudrimGame::actLoadGameExecute(QObject*)
+void TfrmLudrimGame::actLoadGameExecute(QObject* Sender)
 {
-    if (FEngine->MoveRunning())
-        return; // no board change inside a move: no dialog either
+    if (DeferDuringMove([this, Sender] { actLoadGameExecute(Sender); }))
+        return;
     std::unique_ptr<QFileDialog> dialog(
         MakeFileDialog("OpenDialog1", QStringLiteral("Game File (*.lgf);;All Files (*)"), false));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -333,7 +349,7 @@ void TfrmLudrimGame::actPreferencesExecute(QObject*)
 void TfrmLudrimGame::actAboutExecute(QObject*)
 {
     // Released when this block is left, also when showing it failed.
-    TfrmAbout about(this);
+    TfrmAbout about(this, FFrontScreen);
     about.exec();
 }
 
@@ -419,6 +435,12 @@ void TfrmLudrimGame::EngineGameLoaded(QObject*)
 void TfrmLudrimGame::EngineGameSaved(QObject*)
 {
     SetStatusText(QStringLiteral("Game saved."));
+}
+
+void TfrmLudrimGame::EngineMoveFinished(QObject*)
+{
+    if (FPendingCommand)
+        RunHandler(std::exchange(FPendingCommand, nullptr));
 }
 
 void TfrmLudrimGame::ApplicationHint(QObject*)

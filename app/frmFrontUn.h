@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -74,6 +75,9 @@ private:
     bool FormCloseQuery();
     void FormClose();
 
+    // Keeps a command given while a move is being made, to run once the move has finished;
+    // true when it was kept. Only the last one kept runs.
+    bool DeferDuringMove(std::function<void()> command);
     bool ConfirmStop(const std::string& Question);
     void ChangeGameSize(TLudrimGameSize Size);
     void PrepareNewGame();
@@ -90,6 +94,7 @@ private:
     void EngineSizeChanged(QObject* Sender);
     void EngineGameLoaded(QObject* Sender);
     void EngineGameSaved(QObject* Sender);
+    void EngineMoveFinished(QObject* Sender);
     void ApplicationHint(QObject* Sender);
 
     QFileDialog* MakeFileDialog(const char* name, const QString& filter, bool save);
@@ -100,6 +105,7 @@ private:
     std::string FProgramFolder;
     QWidget* FFrontScreen = nullptr;
     std::map<QString, QAction*> FActions;
+    std::function<void()> FPendingCommand; // given during the running move
 
     QFrame* pnlGrid = nullptr;
     QFrame* pnlRightPane = nullptr;

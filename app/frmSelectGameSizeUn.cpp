@@ -1,6 +1,7 @@
 #include "app/frmSelectGameSizeUn.h"
 
 #include "toolkit/gui/GraphicsUn.h"
+#include "toolkit/gui/PlacementUn.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -71,4 +72,10 @@ bool TfrmSelectGameSize::Execute(TLudrimGameSize& Size)
         return false;
     Size = static_cast<TLudrimGameSize>(ItemIndex());
     return true;
+}
+
+void TfrmSelectGameSize::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnWindow(this, parentWidget());
 }

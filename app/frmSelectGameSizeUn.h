@@ -20,6 +20,10 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
+protected:
+    // Opens centred on its owner, the front screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildRadioGroup();
 

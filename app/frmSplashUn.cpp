@@ -4,6 +4,7 @@
 #include "app/frmFrontUn.h"
 #include "app/frmSelectGameSizeUn.h"
 #include "controls/GenLibUn.h"
+#include "toolkit/gui/PlacementUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 
@@ -213,11 +214,8 @@ void TfrmSplash::imgLogoDblClick(QObject*)
 
 void TfrmSplash::showEvent(QShowEvent* event)
 {
-    if (!FPlaced) {
-        CentreOnScreen(this);
-        FPlaced = true;
-    }
     QWidget::showEvent(event);
+    CentreOnDesktop(this);
 }
 
 void TfrmSplash::closeEvent(QCloseEvent* event)

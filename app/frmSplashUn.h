@@ -51,7 +51,6 @@ private:
 
     TLudrimGameSize FSelectedSize = lgs10x10;
     bool FHelpAvailable = false;
-    bool FPlaced = false;
     TfrmLudrimGame* FGameWindow = nullptr;
     QAction* actHowToPlay = nullptr;
 };

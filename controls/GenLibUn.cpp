@@ -1,19 +1,19 @@
 #include "controls/GenLibUn.h"
 
+#include "toolkit/gui/PlacementUn.h"
 #include "toolkit/gui/ShellUn.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include <array>
 #include <utility>
 
 bool ConfirmAction(const std::string& question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromStdString(question),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    TDesktopMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromStdString(question),
+                           QMessageBox::NoButton, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ConfirmBox"));
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);

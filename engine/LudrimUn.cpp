@@ -195,6 +195,8 @@ void TLudrim::MakeMove(int I)
         return;
     HighlightLine(false);
     FinishTurn();
+    if (self && OnMoveFinished)
+        OnMoveFinished(this);
 }
 
 bool TLudrim::TakeCell(int Col, int Row)

@@ -135,6 +135,8 @@ public:
     TLudrimNotifyEvent OnSizeChanged;
     TLudrimNotifyEvent OnGameLoaded;
     TLudrimNotifyEvent OnGameSaved;
+    // A move has been made to its end: taken, scored, the turn passed and any game over reported.
+    TLudrimNotifyEvent OnMoveFinished;
 
 protected:
     void BoardMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

@@ -5,6 +5,7 @@
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GlyphButtonUn.h"
 #include "toolkit/gui/GraphicsUn.h"
+#include "toolkit/gui/PlacementUn.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -235,6 +236,7 @@ void TfrmPreferences::ChooseColour(int player)
         // Made when first needed: its buttons' pictures cost the program's start dearly.
         ColorDialog1 = new QColorDialog(this);
         ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+        OpenCentredOnOwner(ColorDialog1);
     }
     ColorDialog1->setCurrentColor(ToQColor(PanelColour(player)));
     if (ColorDialog1->exec() != QDialog::Accepted)
@@ -258,4 +260,10 @@ void TfrmPreferences::SetDefaults()
     cbxPlayer2IsComputer->setChecked(true);
     cbxScoreBoard->setChecked(true);
     cbxSavePlayerDetails->setChecked(true);
+}
+
+void TfrmPreferences::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnWindow(this, parentWidget());
 }

@@ -62,6 +62,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens centred on its owner, the game window, also while that window is hidden.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();

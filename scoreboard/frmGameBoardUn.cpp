@@ -1,6 +1,7 @@
 #include "scoreboard/frmGameBoardUn.h"
 
 #include "controls/TitleBlockUn.h"
+#include "toolkit/gui/PlacementUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GlyphButtonUn.h"
 #include "toolkit/gui/GraphicsUn.h"
@@ -168,14 +169,8 @@ void TfrmGameBoard::FormDestroy()
 
 void TfrmGameBoard::showEvent(QShowEvent* event)
 {
-    // Centred on the desktop the first time it shows.
-    if (!FCentred && screen()) {
-        FCentred = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
-    }
     QDialog::showEvent(event);
+    CentreOnDesktop(this);
 }
 
 void TfrmGameBoard::RecordGameResult(TLudrimGameSize size, TLudrimGameResult result)

@@ -82,5 +82,4 @@ private:
 
     std::unique_ptr<TGameBoardModel> FModel;
     QPointer<QAction> FPreferencesAction;
-    bool FCentred = false;
 };

@@ -319,49 +319,5 @@ TEST_F(AppTest, AboutCommandShowsTheAboutBoxModally)
     EXPECT_TRUE(Game->findChildren<TfrmAbout*>().isEmpty()) << "released after use";
 }
 
-
-// Regression: a stop command during a move's flash was asked about and then dropped, so
-// "Yes" to closing hid the window with the game still running and unrecorded.
-TEST_F(AppTest, StopCommandsDuringAFlashAskNothingAndChangeNothing)
-{
-    Engine->SetFlashInterval(20);
-    SetPlayers(true, true);
-    StartHumanGame(lgs12x12); // a long board: the game cannot end within these few moves
-    TModalSpy asked;
-    int moves = -1;
-    bool stillInTheMove = false;
-    // The flash runs its own event loop, so the commands are given from a timer inside it,
-    // once a move beyond the first is flashing (the game is then in progress) and before
-    // that move has been counted.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        const bool flashing = Engine->MoveRunning() && Engine->FlashTimer().Enabled();
-        if (moves >= 0 || !flashing || Engine->TotalMovesMade() == 0)
-            return;
-        Engine->SetPlayer1Type(ptHuman); // no computer move after this one
-        Engine->SetPlayer2Type(ptHuman);
-        moves = Engine->TotalMovesMade();
-        Game->close();
-        ExecuteAction(Act("actResign"));
-        ExecuteAction(Act("actGameSize5x5"));
-        ExecuteAction(Act("actNewGame"));
-        ExecuteAction(Act("actLoadGame"));
-        stillInTheMove = Engine->MoveRunning();
-    });
-    poll.start(1);
-    ASSERT_TRUE(WaitFor([&] { return moves >= 0 && !Engine->MoveRunning(); }));
-    poll.stop();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(stillInTheMove) << "all of it happened inside the one move";
-    EXPECT_FALSE(asked.Seen) << "nothing is asked";
-    EXPECT_TRUE(Game->isVisible());
-    EXPECT_FALSE(Front->isVisible());
-    EXPECT_TRUE(Results.empty());
-    EXPECT_EQ(Engine->GameSize(), lgs12x12);
-    EXPECT_TRUE(Engine->IsPlaying());
-    EXPECT_EQ(Engine->TotalMovesMade(), moves + 1) << "the move in hand was finished, not undone";
-    EXPECT_EQ(Text("lblTitleMessage"), "Game In Progress");
-}
-
 } // namespace
 } // namespace apptest

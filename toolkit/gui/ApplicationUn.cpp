@@ -1,6 +1,7 @@
 #include "toolkit/gui/ApplicationUn.h"
 
 #include "toolkit/gui/HelpViewerUn.h"
+#include "toolkit/gui/PlacementUn.h"
 
 #include <QMessageBox>
 #include <QStatusTipEvent>
@@ -10,6 +11,12 @@
 namespace {
 const char* const NoSharedMemoryVariable = "QT_XCB_NO_MITSHM";
 bool SharedMemoryTurnedOffHere = false;
+
+void ShowErrorBox(QWidget* owner, const QString& title, const std::string& message)
+{
+    TDesktopMessageBox box(QMessageBox::Critical, title, QString::fromStdString(message), QMessageBox::Ok, owner);
+    box.exec();
+}
 
 int& Prepared(int& argc)
 {
@@ -80,7 +87,7 @@ void TApplication::ShowException(const std::exception& error)
         OnShowException(message);
         return;
     }
-    QMessageBox::critical(activeWindow(), Title(), QString::fromUtf8(message.c_str()));
+    ShowErrorBox(activeWindow(), Title(), message);
 }
 
 void TApplication::ShowAnyException(const std::exception& error)
@@ -88,8 +95,7 @@ void TApplication::ShowAnyException(const std::exception& error)
     if (TApplication* app = Instance())
         app->ShowException(error);
     else
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                              QString::fromUtf8(error.what()));
+        ShowErrorBox(QApplication::activeWindow(), QApplication::applicationDisplayName(), error.what());
 }
 
 void TApplication::Guard(const std::function<void()>& handler)

@@ -1,9 +1,18 @@
 #include "toolkit/gui/HelpViewerUn.h"
 
+#include "toolkit/gui/PlacementUn.h"
+
 #include <QFileInfo>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kWidth = 640;
+constexpr int kHeight = 560;
+} // namespace
 
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -15,7 +24,17 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     auto layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FBrowser);
-    resize(640, 560);
+    resize(kWidth, kHeight);
+}
+
+void THelpViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || !screen())
+        return;
+    const QSize room = screen()->availableGeometry().size().shrunkBy(FrameMarginsOf(this));
+    resize(size().boundedTo(room));
+    CentreOnDesktop(this);
 }
 
 void THelpViewer::ShowContext(const QString& fileName, int context)

@@ -16,6 +16,10 @@ public:
     QTextBrowser* Browser() const { return FBrowser; }
     QString FileName() const { return FFileName; }
 
+protected:
+    // Opens in the middle of the desktop, no larger than the screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTextBrowser* FBrowser;
     QString FFileName;
