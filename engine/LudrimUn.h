@@ -2,7 +2,7 @@
 // The game engine: a game grid that holds the position in its cells, plays the rules, flashes
 // every move, lets the computer choose and reports what happens through its events.
 #include "engine/IntegerListUn.h"
-#include "engine/LudrimTypesUn.h"
+#include "core/LudrimTypesUn.h"
 #include "grid/GameGridUn.h"
 #include "prefs/LudrimPrefsUn.h"
 #include "toolkit/DateTimeUn.h"
