@@ -5,8 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -84,5 +89,64 @@ void BM_FlashCpuAtRealInterval(benchmark::State& state)
     state.counters["cpu_ms_per_move"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FlashCpuAtRealInterval)->UseRealTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The computer's choice at every position of whole 12 x 12 games, each with its aqua sweep
+// drawn and shown: the slowest choice is the longest the window stands still. The choice is
+// played the way the computer's timer plays it (choice, then the move with its flash, cut to
+// zero here). Only meaningful on a real display: run it on the X platform (see README).
+void BM_ChoiceWholeGames12x12(benchmark::State& state)
+{
+    ShownEngine shown(lgs12x12);
+    TLudrim* engine = shown.engine;
+    engine->SetPlayer1Type(ptHuman);
+    engine->SetPlayer2Type(ptHuman);
+    engine->SetFlashInterval(0);
+    std::vector<double> choices;
+    for (auto _ : state) {
+        engine->NewGame();
+        while (engine->IsPlaying()) {
+            const auto start = std::chrono::steady_clock::now();
+            const int i = engine->ChooseComputerMove();
+            choices.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (i < 0)
+                break;
+            if (engine->CurrentPlayer() == 0)
+                engine->ChooseCell(i, engine->MarkerRow());
+            else
+                engine->ChooseCell(engine->MarkerCol(), i);
+        }
+    }
+    std::sort(choices.begin(), choices.end());
+    const auto at = [&](double q) { return choices.empty() ? 0.0 : choices[static_cast<size_t>(q * (choices.size() - 1))]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p90_ms"] = at(0.9);
+    state.counters["max_ms"] = at(1.0);
+    state.counters["choices"] = static_cast<double>(choices.size());
+}
+BENCHMARK(BM_ChoiceWholeGames12x12)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// One whole 12 x 12 game between two computers at the real flash and delay: each move costs
+// 1.5 s of waiting, and excess_ms_per_move is what the program adds on top. Takes minutes.
+void BM_ComputerGameRealTiming12x12(benchmark::State& state)
+{
+    ShownEngine shown(lgs12x12);
+    TLudrim* engine = shown.engine;
+    engine->SetPlayer1Type(ptComputer);
+    engine->SetPlayer2Type(ptComputer);
+    double excess = 0;
+    int moves = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        engine->NewGame();
+        while (engine->IsPlaying())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        excess += clock.nsecsElapsed() / 1e6 - engine->TotalMovesMade() * 1500.0;
+        moves += engine->TotalMovesMade();
+    }
+    state.counters["moves"] = moves;
+    state.counters["excess_ms_per_move"] = moves ? excess / moves : 0.0;
+}
+BENCHMARK(BM_ComputerGameRealTiming12x12)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "controls/WidgetKitUn.h"
 
 #include "toolkit/gui/ApplicationUn.h"
+#include "toolkit/gui/GlyphButtonUn.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -130,9 +131,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
                         QStyle::StandardPixmap glyph, bool notDefault)
 {
-    auto button = new QPushButton(parent->style()->standardIcon(glyph), caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
+    QPushButton* button = MakeGlyphButton(parent, name, caption, place, glyph);
     if (notDefault)
         button->setAutoDefault(false);
     return button;

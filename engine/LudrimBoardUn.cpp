@@ -43,9 +43,7 @@ void TLudrim::ClearBoard()
     FPosition.ClearCells();
     for (int c = 0; c < BoardSide(); ++c)
         for (int r = 0; r < BoardSide(); ++r) {
-            SetCellText(c, r, "00");
-            SetCellFontColour(c, r, clGreen);
-            SetCellColour(c, r, clSilver);
+            SetCell(c, r, "00", clGreen, clSilver);
         }
 }
 
@@ -55,8 +53,11 @@ void TLudrim::FillBoard()
     FRandom.SeedFromClock();
     LudrimFillBoard(FPosition, FRandom);
     for (int c = 0; c < BoardSide(); ++c)
-        for (int r = 0; r < BoardSide(); ++r)
-            if (FPosition.Cell(c, r) != 0)
-                PaintCellText(c, r, LudrimCellText(FPosition.Cell(c, r)));
-    SetCellColour(MarkerCol(), MarkerRow(), clRed);
+        for (int r = 0; r < BoardSide(); ++r) {
+            const TLudrimCell cell = FPosition.Cell(c, r);
+            if (cell != 0) {
+                const std::string text = LudrimCellText(cell);
+                SetCell(c, r, text, ValueColour(text), cell == kCellMarker ? clRed : clSilver);
+            }
+        }
 }

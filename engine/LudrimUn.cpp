@@ -207,8 +207,7 @@ bool TLudrim::TakeCell(int Col, int Row)
     CellValue(Col, Row); // a cell that holds no value raises the conversion error here
     const TLudrimUndo undo = FPosition.Make(CurrentPlayer() == 0 ? Col : Row);
     FTurnPassing = true;
-    SetCellColour(undo.OldMarkerCol, undo.OldMarkerRow, clSilver);
-    PaintCellText(undo.OldMarkerCol, undo.OldMarkerRow, kTakenText);
+    SetCell(undo.OldMarkerCol, undo.OldMarkerRow, kTakenText, ValueColour(kTakenText), clSilver);
     return true;
 }
 
@@ -230,8 +229,7 @@ void TLudrim::ShowMarker()
     const TColor colour = CurrentPlayer() == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
     HighlightLine(true);
     FPosition.SetCell(FFlashCol, FFlashRow, kCellMarker);
-    PaintCellText(FFlashCol, FFlashRow, kMarkerText);
-    SetCellColour(FFlashCol, FFlashRow, colour);
+    SetCell(FFlashCol, FFlashRow, kMarkerText, ValueColour(kMarkerText), colour);
     FPossibleMoves = CountPossibleMoves();
     FireTurn();
 }
@@ -317,12 +315,6 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
 bool TLudrim::ComputerToMove() const
 {
     return FIsPlaying && FPlayerTypes[CurrentPlayer()] == ptComputer;
-}
-
-void TLudrim::PaintCellText(int Col, int Row, const std::string& Text)
-{
-    SetCellText(Col, Row, Text);
-    SetCellFontColour(Col, Row, ValueColour(Text));
 }
 
 void TLudrim::GrowMoveGains()

@@ -163,7 +163,6 @@ private:
     int ChooseLineMove(int player);
     // Raises the grid's error for a cell off the board.
     void CheckCell(int Col, int Row) const;
-    void PaintCellText(int Col, int Row, const std::string& Text);
 
     // The position: cells, marker, player to move, scores, last value and moves made.
     TLudrimPosition FPosition;

@@ -51,6 +51,16 @@ void TCustomGameGrid::SetCellFontColour(int Col, int Row, TColor Colour)
     RepaintCell(Col, Row);
 }
 
+void TCustomGameGrid::SetCell(int Col, int Row, std::string_view Text, TColor FontColour, TColor FillColour)
+{
+    TGameGridCell cell = FBoardGame->ReadCell(Col, Row);
+    cell.SetText(Text);
+    cell.FontColour = FontColour;
+    cell.FillColour = FillColour;
+    FBoardGame->WriteCell(Col, Row, cell);
+    RepaintCell(Col, Row);
+}
+
 void TCustomGameGrid::SetCellImageIndex(int Col, int Row, int Index)
 {
     if (!FImageList)
@@ -72,7 +82,10 @@ void TCustomGameGrid::RepaintCell(int Col, int Row)
     if (!FUpdatesEnabled)
         return;
     FCanvas.TakeDrawnRect();
-    DrawCell(Col, Row);
+    {
+        TCanvas::TPaintScope scope(FCanvas);
+        DrawCell(Col, Row);
+    }
     FFlushRect = FCanvas.TakeDrawnRect();
     if (!FFlushRect.isEmpty())
         repaint(FFlushRect);
@@ -102,6 +115,7 @@ void TCustomGameGrid::Paint()
     if (FNeedsRecalc)
         RecomputeGeometry();
     FCanvas.SetSize(width(), height());
+    TCanvas::TPaintScope scope(FCanvas);
     FCanvas.SetPenWidth(1);
     // The frame of a single border takes the grid's line colour.
     FCanvas.SetPenColour(FBorderStyle == bsNone ? FBackgroundColour : FLineColour);

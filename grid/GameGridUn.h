@@ -51,6 +51,8 @@ public:
     void SetCellText(int Col, int Row, std::string_view Text);
     void SetCellColour(int Col, int Row, TColor Colour);
     void SetCellFontColour(int Col, int Row, TColor Colour);
+    // Text, text colour and fill in one write: the cell is drawn once, not once per property.
+    void SetCell(int Col, int Row, std::string_view Text, TColor FontColour, TColor FillColour);
     // Does nothing at all while no ImageList is assigned.
     void SetCellImageIndex(int Col, int Row, int Index);
     // Lays out every cell; neither draws nor invalidates.

@@ -58,8 +58,6 @@ void TfrmPreferences::CreateControls()
                              QStyle::SP_DialogResetButton, true);
     btnDefaults->setStatusTip(QStringLiteral("clear details and use system defaults"));
     connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 }
 
 // The group of one player: name, colour panel and computer flag, at the same places in both.
@@ -216,6 +214,11 @@ void TfrmPreferences::pnlColour2Click()
 
 void TfrmPreferences::ChooseColour(int player)
 {
+    if (!ColorDialog1) {
+        // Made when first needed: its buttons' pictures cost the program's start dearly.
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    }
     ColorDialog1->setCurrentColor(ToQColor(PanelColour(player)));
     if (ColorDialog1->exec() != QDialog::Accepted)
         return;

@@ -58,7 +58,7 @@ public:
     QCheckBox* cbxScoreBoard = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* btnDefaults = nullptr;
-    QColorDialog* ColorDialog1 = nullptr;
+    QColorDialog* ColorDialog1 = nullptr; // made at the first colour choice
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

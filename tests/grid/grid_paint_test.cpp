@@ -252,6 +252,29 @@ TEST_F(ShownFixture, CellWritesDrawTheirCellAtOnceWithoutAFullPaint)
     EXPECT_EQ(grid->Paints, paints);
 }
 
+// A write of text, text colour and fill together shows the finished cell in one paint.
+TEST_F(ShownFixture, OneWriteOfSeveralPropertiesPaintsTheCellOnce)
+{
+    struct TPaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            Paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    grid->installEventFilter(&counter);
+    grid->SetCell(2, 2, "-9", clBlue, clRed);
+    grid->removeEventFilter(&counter);
+    EXPECT_EQ(counter.Paints, 1);
+    const TGameGridCell cell = grid->ReadCell(2, 2);
+    EXPECT_EQ(cell.Text(), "-9");
+    EXPECT_EQ(cell.FontColour, clBlue);
+    EXPECT_EQ(cell.FillColour, clRed);
+    EXPECT_EQ(OnScreen(51, 51), Q(clRed));
+    EXPECT_GT(Count(50, 50, 71, 71, clBlue), 0);
+}
+
 TEST_F(ShownFixture, BeginUpdateHoldsCellDrawingUntilEndUpdateRepaints)
 {
     grid->BeginUpdate();

@@ -7,7 +7,37 @@
 
 #include <stdexcept>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+const char* const NoSharedMemoryVariable = "QT_XCB_NO_MITSHM";
+bool SharedMemoryTurnedOffHere = false;
+
+int& Prepared(int& argc)
+{
+    TApplication::PrepareWindowSystem();
+    return argc;
+}
+} // namespace
+
+void TApplication::PrepareWindowSystem()
+{
+    // On X, pictures sent through shared memory make the next paint over the same place wait
+    // for the server to answer first. Every cell write paints and shows its cell at once, over
+    // what was just shown, so that wait came with nearly every write. Sent on the connection
+    // instead, a cell's few kilobytes go without waiting for any answer. A remote display never
+    // had the shared memory anyway. A user's own setting of the variable is left as it is.
+    if (qEnvironmentVariableIsSet(NoSharedMemoryVariable))
+        return;
+    qputenv(NoSharedMemoryVariable, "1");
+    SharedMemoryTurnedOffHere = true;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(Prepared(argc), argv)
+{
+    // The connection is made: programs started from here get the user's environment.
+    if (SharedMemoryTurnedOffHere)
+        qunsetenv(NoSharedMemoryVariable);
+    SharedMemoryTurnedOffHere = false;
+}
 
 TApplication::~TApplication() = default;
 

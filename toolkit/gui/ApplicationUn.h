@@ -17,6 +17,9 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // Chooses how the window system is reached, before the connection is made.
+    static void PrepareWindowSystem();
+
     // The running application object; nullptr when the application is a plain QApplication.
     static TApplication* Instance();
 

@@ -9,16 +9,6 @@
 #include <cstdlib>
 
 namespace {
-// A painter on the back buffer with exact, unsmoothed shapes.
-class TBufferPainter : public QPainter {
-public:
-    explicit TBufferPainter(QImage& image) : QPainter(&image)
-    {
-        setRenderHint(QPainter::Antialiasing, false);
-        setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-};
-
 QPixmap WithAutoTransparency(const QPixmap& bitmap)
 {
     if (bitmap.isNull())
@@ -30,6 +20,11 @@ QPixmap WithAutoTransparency(const QPixmap& bitmap)
 }
 } // namespace
 
+struct TCanvas::TFontMeasures {
+    QFontMetrics Metrics;
+    QHash<QString, TTextMeasures> Texts;
+};
+
 TCanvas::TCanvas()
     : FPenColour(clBlack), FBrushColour(clWhite), FFont(QStringLiteral("MS Sans Serif")),
       FFontColour(clWindowText)
@@ -37,10 +32,35 @@ TCanvas::TCanvas()
     FFont.setPointSize(8);
 }
 
+TCanvas::~TCanvas() = default;
+
+TCanvas::TPaintScope::TPaintScope(TCanvas& canvas) : FCanvas(canvas)
+{
+    if (FCanvas.FPaintScopes++ > 0 || FCanvas.FImage.isNull())
+        return;
+    // Exact, unsmoothed shapes.
+    FCanvas.FPainter = std::make_unique<QPainter>(&FCanvas.FImage);
+    FCanvas.FPainter->setRenderHint(QPainter::Antialiasing, false);
+    FCanvas.FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+TCanvas::TPaintScope::~TPaintScope()
+{
+    if (--FCanvas.FPaintScopes == 0)
+        FCanvas.FPainter.reset();
+}
+
+QPainter& TCanvas::Painter()
+{
+    return *FPainter;
+}
+
 void TCanvas::SetSize(int width, int height)
 {
     if (width == FImage.width() && height == FImage.height())
         return;
+    Q_ASSERT(FPaintScopes == 0);
+    FontChanged(); // measuring against the buffer or the screen may change with it
     QImage next(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     next.fill(Qt::white);
     if (!FImage.isNull() && !next.isNull()) {
@@ -62,20 +82,45 @@ void TCanvas::Touch(const QRect& area)
     FDrawn = FDrawn.united(area.intersected(FImage.rect()));
 }
 
-QFontMetrics TCanvas::Metrics() const
+const TCanvas::TTextMeasures& TCanvas::Measure(const QString& text) const
 {
-    // Measure against the buffer when there is one, so measuring and drawing agree.
-    return FImage.isNull() ? QFontMetrics(FFont) : QFontMetrics(FFont, &FImage);
+    if (!FFontMeasures) {
+        // Measure against the buffer when there is one, so measuring and drawing agree.
+        const QString key = FFont.key() + (FImage.isNull() ? QStringLiteral("|screen") : QStringLiteral("|buffer"));
+        auto found = FMeasureCache.find(key);
+        if (found == FMeasureCache.end()) {
+            if (FMeasureCache.size() >= 512) // fitting walks through many sizes; keep it bounded
+                FMeasureCache.clear();
+            const QFontMetrics metrics = FImage.isNull() ? QFontMetrics(FFont) : QFontMetrics(FFont, &FImage);
+            found = FMeasureCache.insert(key, std::make_shared<TFontMeasures>(TFontMeasures{metrics, {}}));
+        }
+        FFontMeasures = found.value().get();
+    }
+    auto known = FFontMeasures->Texts.constFind(text);
+    if (known != FFontMeasures->Texts.cend())
+        return *known;
+    const QFontMetrics& metrics = FFontMeasures->Metrics;
+    const TTextMeasures measures{QSize(metrics.horizontalAdvance(text), metrics.height()),
+                                 metrics.boundingRect(text), metrics.ascent()};
+    return *FFontMeasures->Texts.insert(text, measures);
+}
+
+void TCanvas::SetFont(const QFont& font)
+{
+    FFont = font;
+    FontChanged();
 }
 
 void TCanvas::SetFontSize(int points)
 {
     FFont.setPointSize(std::max(points, 1));
+    FontChanged();
 }
 
 void TCanvas::SetFontHeight(int pixels)
 {
     FFont.setPixelSize(std::max(pixels, 1));
+    FontChanged();
 }
 
 int TCanvas::FontSize() const
@@ -89,8 +134,8 @@ void TCanvas::FillRect(const TRect& r)
 {
     if (FImage.isNull() || r.Width() <= 0 || r.Height() <= 0)
         return;
-    TBufferPainter p(FImage);
-    p.fillRect(r.ToQRect(), ToQColor(FBrushColour));
+    TPaintScope scope(*this);
+    Painter().fillRect(r.ToQRect(), ToQColor(FBrushColour));
     Touch(r.ToQRect());
 }
 
@@ -98,7 +143,8 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
 {
     if (FImage.isNull() || right <= left || bottom <= top)
         return;
-    TBufferPainter p(FImage);
+    TPaintScope scope(*this);
+    QPainter& p = Painter();
     const QRect box(left, top, right - left, bottom - top);
     p.fillRect(box, ToQColor(FBrushColour));
     QPen pen(ToQColor(FPenColour));
@@ -116,7 +162,8 @@ void TCanvas::LineTo(int x, int y)
     FPenPos = QPoint(x, y);
     if (FImage.isNull())
         return;
-    TBufferPainter p(FImage);
+    TPaintScope scope(*this);
+    QPainter& p = Painter();
     QPen pen(ToQColor(FPenColour));
     pen.setWidth(FPenWidth);
     p.setPen(pen);
@@ -136,33 +183,32 @@ void TCanvas::LineTo(int x, int y)
 
 QSize TCanvas::TextExtent(const QString& text) const
 {
-    const QFontMetrics metrics = Metrics();
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
+    return Measure(text).Extent;
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (FImage.isNull() || text.isEmpty())
         return;
-    TBufferPainter p(FImage);
-    const QFontMetrics metrics = Metrics();
-    const QSize extent = TextExtent(text);
-    const QRect box(QPoint(x, y), extent);
+    TPaintScope scope(*this);
+    QPainter& p = Painter();
+    const TTextMeasures& measures = Measure(text);
+    const QRect box(QPoint(x, y), measures.Extent);
     p.fillRect(box, ToQColor(FBrushColour));
     p.setFont(FFont);
     p.setPen(ToQColor(FFontColour));
-    p.drawText(x, y + metrics.ascent(), text);
-    FPenPos = QPoint(x + extent.width(), y);
+    p.drawText(x, y + measures.Ascent, text);
+    FPenPos = QPoint(x + measures.Extent.width(), y);
     // Glyphs may overhang their advance box a little.
-    Touch(box.united(metrics.boundingRect(text).translated(x, y + metrics.ascent())));
+    Touch(box.united(measures.Bounds.translated(x, y + measures.Ascent)));
 }
 
 void TCanvas::Draw(int x, int y, const QPixmap& bitmap, bool transparent)
 {
     if (FImage.isNull() || bitmap.isNull())
         return;
-    TBufferPainter p(FImage);
-    p.drawPixmap(x, y, transparent ? WithAutoTransparency(bitmap) : bitmap);
+    TPaintScope scope(*this);
+    Painter().drawPixmap(x, y, transparent ? WithAutoTransparency(bitmap) : bitmap);
     Touch(QRect(QPoint(x, y), bitmap.size()));
 }
 
@@ -170,7 +216,7 @@ void TCanvas::StretchDraw(const TRect& dest, const QPixmap& bitmap, bool transpa
 {
     if (FImage.isNull() || bitmap.isNull() || dest.Width() <= 0 || dest.Height() <= 0)
         return;
-    TBufferPainter p(FImage);
-    p.drawPixmap(dest.ToQRect(), transparent ? WithAutoTransparency(bitmap) : bitmap);
+    TPaintScope scope(*this);
+    Painter().drawPixmap(dest.ToQRect(), transparent ? WithAutoTransparency(bitmap) : bitmap);
     Touch(dest.ToQRect());
 }

@@ -6,12 +6,17 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <memory>
+
+class QPainter;
 
 // A rectangle as the drawing operations take it: Right and Bottom are exclusive.
 struct TRect {
@@ -29,6 +34,22 @@ struct TRect {
 class TCanvas {
 public:
     TCanvas();
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // Holds one painter on the back buffer for every operation while it lives, so a whole
+    // paint makes one painter instead of one per shape. Nests; SetSize must not run inside.
+    class TPaintScope {
+    public:
+        explicit TPaintScope(TCanvas& canvas);
+        ~TPaintScope();
+        TPaintScope(const TPaintScope&) = delete;
+        TPaintScope& operator=(const TPaintScope&) = delete;
+
+    private:
+        TCanvas& FCanvas;
+    };
 
     // The back buffer; SetSize keeps the pixels that still fit.
     QImage& Image() { return FImage; }
@@ -45,7 +66,7 @@ public:
     // The drawing font: face and style, a point size or a pixel (character cell) height,
     // whichever was set last, and its colour.
     const QFont& Font() const { return FFont; }
-    void SetFont(const QFont& font) { FFont = font; }
+    void SetFont(const QFont& font);
     void SetFontSize(int points);
     void SetFontHeight(int pixels);
     int FontSize() const;
@@ -71,10 +92,25 @@ public:
     QRect TakeDrawnRect();
 
 private:
+    // A text's measures in one font: its advance box and the box its glyphs cover.
+    struct TTextMeasures {
+        QSize Extent;
+        QRect Bounds; // relative to the base line's start
+        int Ascent = 0;
+    };
+    struct TFontMeasures;
+
     void Touch(const QRect& area);
-    QFontMetrics Metrics() const;
+    const TTextMeasures& Measure(const QString& text) const;
+    QPainter& Painter();
+    void FontChanged() { FFontMeasures = nullptr; }
 
     QImage FImage;
+    std::unique_ptr<QPainter> FPainter; // while a TPaintScope lives
+    int FPaintScopes = 0;
+    // Measures per font and text: cell texts and the fitting sample repeat endlessly.
+    mutable QHash<QString, std::shared_ptr<TFontMeasures>> FMeasureCache;
+    mutable TFontMeasures* FFontMeasures = nullptr; // the current font's entry
     QRect FDrawn;
     TColor FPenColour;
     int FPenWidth = 1;

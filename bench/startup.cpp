@@ -1,0 +1,51 @@
+// Start-up to the first visible window, for perf stat and hyperfine: "front" builds the
+// program's windows as the program does and shows the front screen; "bare" shows an empty
+// window, the floor any Qt program pays. Both end once the window has painted for the
+// first time. Settings and the score board are read from (and written to) a fresh folder.
+#include "app/ApplicationWindowsUn.h"
+#include "app/frmSplashUn.h"
+#include "toolkit/gui/ApplicationUn.h"
+
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+// Ends the event loop right after the watched window's first paint has gone to the screen.
+class TQuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    if (bare) {
+        QApplication application(argc, argv);
+        QWidget window;
+        TQuitAfterFirstPaint quit;
+        window.installEventFilter(&quit);
+        window.resize(400, 300);
+        window.show();
+        return application.exec();
+    }
+    TApplication application(argc, argv);
+    application.SetTitle(QStringLiteral("Dudeza Ludrim"));
+    application.setQuitOnLastWindowClosed(false);
+    QTemporaryDir folder;
+    TApplicationWindows windows(folder.path().toStdString() + "/");
+    TQuitAfterFirstPaint quit;
+    windows.FrontScreen()->installEventFilter(&quit);
+    windows.Show();
+    return application.exec();
+}
