@@ -1,7 +1,7 @@
 #pragma once
 // The game window: the board, the scores and messages beside it, and the game's commands in a
 // menu, two buttons and keyboard shortcuts.
-#include "engine/LudrimTypesUn.h"
+#include "core/LudrimTypesUn.h"
 
 #include <QMainWindow>
 #include <QString>

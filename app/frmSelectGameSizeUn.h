@@ -1,6 +1,6 @@
 #pragma once
 // The dialog in which the player picks the board size before a game.
-#include "engine/LudrimTypesUn.h"
+#include "core/LudrimTypesUn.h"
 
 #include <QDialog>
 

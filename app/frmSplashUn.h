@@ -1,7 +1,7 @@
 #pragma once
 // The front screen: the program's main window, from which the player starts a game, opens the
 // preferences and the help, visits the maker's web page or quits.
-#include "engine/LudrimTypesUn.h"
+#include "core/LudrimTypesUn.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // The score board's data: games won per board size for the current pairing of players, the
 // last game, and the steps that read and write "ScoreBrd.dat". No widgets: the score board
 // window owns a TGameBoardModel and shows what it says through OnShowSize and OnShowPlayers.
-#include "engine/LudrimTypesUn.h"
+#include "core/LudrimTypesUn.h"
 #include "prefs/LudrimPrefsUn.h"
 #include "toolkit/ClassesUn.h"
 

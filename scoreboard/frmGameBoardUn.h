@@ -2,7 +2,7 @@
 // The score board window: games won per board size for the current pair of players, their
 // names and colours, a banner with the last result and two marks beside the winner's count.
 // The tallies and their file belong to the model; the window shows what the model says.
-#include "engine/LudrimTypesUn.h"
+#include "core/LudrimTypesUn.h"
 #include "scoreboard/GameBoardScoresUn.h"
 
 #include <QDialog>
