@@ -33,6 +33,23 @@ std::int64_t WriteAll(int handle, const void* buffer, std::int64_t count)
     return MoveAll(::write, handle, static_cast<const char*>(buffer), count);
 }
 
+int OpenRegularFile(const std::string& path, int flags)
+{
+    // Opening a pipe for reading would wait for a writer; without blocking it returns at once.
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    const int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0
+        || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 std::string FolderOf(const std::string& path)
 {
     std::size_t slash = path.rfind('/');

@@ -8,6 +8,11 @@
 std::int64_t ReadAll(int handle, void* buffer, std::int64_t count);
 std::int64_t WriteAll(int handle, const void* buffer, std::int64_t count);
 
+// Opens a regular file (open flags as for open(2)) without blocking on the way: a named pipe,
+// a device or a folder is refused with -1 (errno EINVAL) before anything is read from it.
+// The handle returned blocks as usual.
+int OpenRegularFile(const std::string& path, int flags);
+
 // The folder part of a path with its closing '/', or "" for a bare name.
 std::string FolderOf(const std::string& path);
 
