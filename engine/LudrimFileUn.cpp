@@ -45,23 +45,10 @@ void WriteBody(TTypeStream& s, const TLudrimGameFileData& d)
     }
 }
 
-// A link is saved through: the file it points to is the one replaced.
-std::string ResolveTarget(const std::string& fileName)
-{
-    struct stat st;
-    if (::lstat(fileName.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return fileName;
-    char* real = ::realpath(fileName.c_str(), nullptr);
-    if (real == nullptr)
-        return fileName;
-    std::string result(real);
-    std::free(real);
-    return result;
-}
-
 void SaveInPlace(const std::string& fileName, const TLudrimGameFileData& data)
 {
-    std::string target = ResolveTarget(fileName);
+    // A link is saved through: the file it points to is the one replaced.
+    const std::string target = ResolveLinks(fileName);
     struct stat old;
     if (::stat(target.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
         throw EFOpenError(Format("Cannot open file %s", fileName));
