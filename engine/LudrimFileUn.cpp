@@ -3,6 +3,7 @@
 #include "stream/TypeStreamUn.h"
 #include "toolkit/FileUtilsUn.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -18,8 +19,8 @@ constexpr char kVersion[] = "11";
 constexpr int kFileVersion = 11;
 constexpr int kMinSide = 5;
 constexpr int kMaxSide = 12;
-constexpr int kMaxCellValue = 15;    // the highest value a cell can hold
-constexpr std::size_t kMaxCellText = 5; // what the cell store keeps of a text
+constexpr int kMaxCellValue = 15;  // the highest value a generated board holds
+constexpr int kMinCellValue = -9;  // and the lowest
 
 [[noreturn]] void Refuse(const std::string& message)
 {
@@ -44,23 +45,10 @@ void WriteBody(TTypeStream& s, const TLudrimGameFileData& d)
     }
 }
 
-// A link is saved through: the file it points to is the one replaced.
-std::string ResolveTarget(const std::string& fileName)
-{
-    struct stat st;
-    if (::lstat(fileName.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return fileName;
-    char* real = ::realpath(fileName.c_str(), nullptr);
-    if (real == nullptr)
-        return fileName;
-    std::string result(real);
-    std::free(real);
-    return result;
-}
-
 void SaveInPlace(const std::string& fileName, const TLudrimGameFileData& data)
 {
-    std::string target = ResolveTarget(fileName);
+    // A link is saved through: the file it points to is the one replaced.
+    const std::string target = ResolveLinks(fileName);
     struct stat old;
     if (::stat(target.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
         throw EFOpenError(Format("Cannot open file %s", fileName));
@@ -93,13 +81,14 @@ void ReadHeader(TTypeStream& s, TLudrimGameFileData& d)
     if (!TryStrToInt(s.ReadString(), version) || version != kFileVersion)
         Refuse("Invalid game file or game player too old");
     d.SavedAt = s.ReadDate();
+    if (!IsDateTimeValue(d.SavedAt))
+        Refuse("Invalid date value");
     d.CurrentPlayer = ReadChecked(s, 0, 1, "Invalid player value");
     d.LastCellValue = s.ReadInteger();
     d.BoardSide = ReadChecked(s, kMinSide, kMaxSide, "Invalid game type");
-    // Play can take a score below 0; no game can pass every cell of the board at the top value.
-    int scoreLimit = d.BoardSide * d.BoardSide * kMaxCellValue;
-    d.Score1 = ReadChecked(s, -scoreLimit, scoreLimit, "Invalid score value");
-    d.Score2 = ReadChecked(s, -scoreLimit, scoreLimit, "Invalid score value");
+    const int cells = d.BoardSide * d.BoardSide;
+    d.Score1 = ReadChecked(s, cells * kMinCellValue, cells * kMaxCellValue, "Invalid score value");
+    d.Score2 = ReadChecked(s, cells * kMinCellValue, cells * kMaxCellValue, "Invalid score value");
     d.MarkerCol = ReadChecked(s, 0, d.BoardSide - 1, "Invalid current position value");
     d.MarkerRow = ReadChecked(s, 0, d.BoardSide - 1, "Invalid current position value");
 }
@@ -111,7 +100,7 @@ void ReadCells(TTypeStream& s, TLudrimGameFileData& d)
     try {
         for (int i = 0; i < count; ++i) {
             TLudrimFileCell cell;
-            cell.Text = s.ReadString().substr(0, kMaxCellText);
+            cell.Text = s.ReadString();
             cell.ImageIndex = s.ReadInteger();
             cell.FontColour = s.ReadInteger();
             cell.FillColour = s.ReadInteger();
@@ -123,12 +112,46 @@ void ReadCells(TTypeStream& s, TLudrimGameFileData& d)
     // Bytes after the last cell are ignored: older saves over a longer file left a tail there.
 }
 
+// The texts a generated board holds, then the taken cell and the marker.
+bool IsBoardText(const std::string& text)
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all = {"00", "10", "15", "--", "<?>"};
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            all.push_back(std::string("0") + digit);
+            all.push_back(std::string("-0") + digit);
+        }
+        return all;
+    }();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// No score may leave its bounds in any game that goes on from here: with every value still on
+// the board taken by the same player, each score stays inside what the board's size allows.
+void CheckBoard(const TLudrimGameFileData& d)
+{
+    int gains = 0;
+    int losses = 0;
+    for (const TLudrimFileCell& cell : d.Cells) {
+        if (!IsBoardText(cell.Text))
+            Refuse("Invalid cell details found in game file");
+        int value = 0;
+        if (TryStrToInt(cell.Text, value))
+            (value > 0 ? gains : losses) += value;
+    }
+    const int cells = d.BoardSide * d.BoardSide;
+    for (int score : {d.Score1, d.Score2})
+        if (score + gains > cells * kMaxCellValue || score + losses < cells * kMinCellValue)
+            Refuse("Invalid score value");
+}
+
 TLudrimGameFileData LoadChecked(const std::string& fileName)
 {
     TFileTypeStream stream(fileName, tsmReadonly);
     TLudrimGameFileData data;
     ReadHeader(stream, data);
     ReadCells(stream, data);
+    CheckBoard(data);
     return data;
 }
 

@@ -12,7 +12,7 @@
 LUDRIM_EXCEPTION(ELudrimFileException, Exception);
 
 struct TLudrimFileCell {
-    std::string Text;       // at most 5 characters after a load
+    std::string Text;       // after a load, a text a generated board holds
     int ImageIndex = -1;
     TColor FontColour = 0;
     TColor FillColour = 0;

@@ -6,12 +6,7 @@
 #include <QPointer>
 
 namespace {
-// A cell text the rules can read: the marker, a taken cell or a signed value.
-bool IsPlayableText(const std::string& text)
-{
-    TLudrimCell cell = 0;
-    return LudrimTryCellOfText(text, cell);
-}
+const std::string kTakenText = "--";
 
 // Runs an event handler inside the file operation, so its failure reaches the caller as the
 // file error; Prefix wraps the message ("Cannot save game. %s") or is empty for a load.
@@ -56,9 +51,6 @@ void TLudrim::LoadGame(const std::string& fileName)
     RunFileEvent([&] {
         // Everything is read and checked before the running game is touched.
         const TLudrimGameFileData data = ReadLudrimGameFile(fileName);
-        for (const TLudrimFileCell& cell : data.Cells)
-            if (!IsPlayableText(cell.Text))
-                throw ELudrimFileException("Invalid cell details found in game file");
         if (!TakeSavedSize(data.BoardSide) || !self)
             return;
         RestorePosition(data);

@@ -59,6 +59,7 @@ void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolde
 void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& programFolder)
 {
     TIniFile ini(SettingsPath(programFolder));
+    ini.BeginUpdate(); // one rewrite of the file for all its keys
     if (prefs.SaveDetails()) {
         ini.WriteString(kDetails, "Player1Name", prefs.Player1Name());
         ini.WriteString(kDetails, "Player2Name", prefs.Player2Name());
@@ -69,6 +70,7 @@ void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& progra
     }
     ini.WriteBool(kDetails, "SaveScoreBoard", prefs.SaveScoreBoard());
     ini.WriteBool(kDetails, "SaveDetails", prefs.SaveDetails());
+    ini.EndUpdate();
 }
 
 std::string SettingsFolderFor(const std::string& executableFolder)

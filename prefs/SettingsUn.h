@@ -9,9 +9,9 @@
 // computer; both save switches on). Never fails.
 void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolder);
 
-// Writes the players' details only when SaveDetails is on, then always both save switches.
-// A refused write raises EIniFileException "Unable to write to %s"; keys written before it
-// stay written and the rest is not done.
+// Writes the players' details only when SaveDetails is on, then always both save switches,
+// in one rewrite of the file. A refused write raises EIniFileException "Unable to write to %s"
+// and leaves the file as it was.
 void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& programFolder);
 
 // Where "Settings.dat" and "ScoreBrd.dat" live, with a trailing separator: the folder of the

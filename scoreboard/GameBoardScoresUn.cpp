@@ -264,6 +264,7 @@ void TGameBoardModel::ReadScores()
 void TGameBoardModel::WriteScores()
 {
     TIniFile ini(FFileName);
+    ini.BeginUpdate(); // one rewrite of the file for all its keys
     if (Prefs().SaveScoreBoard()) {
         const std::string keyA = ScoreKey(Prefs(), 1);
         const std::string keyB = ScoreKey(Prefs(), 2);
@@ -275,6 +276,7 @@ void TGameBoardModel::WriteScores()
     }
     ini.WriteInteger(kLastGame, "Game Size", FLastGameSize);
     ini.WriteInteger(kLastGame, "Game Result", FLastGameResult);
+    ini.EndUpdate();
 }
 
 void TGameBoardModel::ApplyPreferences(TLudrimGamePreferences* prefs)

@@ -92,8 +92,8 @@ public:
     // Tallies of the current pairing and the last game from FileName; each size is shown,
     // ending on the last game's size. Missing or unreadable values read as 0.
     void ReadScores();
-    // Tallies (only when SaveScoreBoard is on) and the last game to FileName.
-    // A refused write raises EIniFileException "Unable to write to %s".
+    // Tallies (only when SaveScoreBoard is on) and the last game to FileName, in one rewrite.
+    // A refused write raises EIniFileException "Unable to write to %s"; the file stays as it was.
     void WriteScores();
     // Saves under the old pairing, takes prefs, shows the players, loads the new pairing's
     // tallies; the file steps only once FileName is set.

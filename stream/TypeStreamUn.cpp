@@ -80,7 +80,8 @@ TTypeStreamDataType TTypeStream::ReadTypeTag()
     if (!CanRead())
         ReadModeError();
     char tag = 0;
-    ReadBuffer(&tag, 1); // no byte left: "Stream read error"
+    if (Read(&tag, 1) != 1)
+        return tdtUnknown; // no byte left: a missing tag reads as code 0
     const char* found = std::strchr(kTags, tag);
     if (tag == 0 || found == nullptr)
         return tdtUnknown;
@@ -162,10 +163,11 @@ std::string TTypeStream::ReadString()
     auto count = static_cast<std::int32_t>(GetLE(countBytes, 4));
     if (count == 0)
         return std::string();
-    // Checked against what is left, before anything is allocated for it.
-    std::int64_t remaining = Size() - Position();
-    if (count < 0 || count > remaining)
+    if (count < 0)
         throw ETypeStream(Format("Invalid string length (%d)", static_cast<int>(count)));
+    // Checked against what is left, before anything is allocated for it: reading past the end.
+    if (count > Size() - Position())
+        throw EReadError("Stream read error");
     std::string text(static_cast<std::size_t>(count), '\0');
     ReadBuffer(text.data(), count);
     text.pop_back(); // the closing 0 byte
@@ -261,10 +263,8 @@ void TFileTypeStream::CreateIfMissing()
 void TFileTypeStream::OpenExisting()
 {
     int flags = AccessMode() == tsmReadonly ? O_RDONLY : AccessMode() == tsmWriteonly ? O_WRONLY : O_RDWR;
-    int fd = ::open(FFileName.c_str(), flags | O_CLOEXEC);
-    struct stat st;
-    // A folder is no file, even where the system lets it be opened for reading.
-    bool usable = fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    int fd = OpenRegularFile(FFileName, flags);
+    bool usable = fd >= 0;
     // Readers share the file; a writer keeps every other reader and writer out.
     int lock = AccessMode() == tsmReadonly ? LOCK_SH : LOCK_EX;
     if (usable && ::flock(fd, lock | LOCK_NB) != 0)

@@ -6,6 +6,15 @@
 namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
+// Days from the epoch to 1 January 0001, and to the day after 31 December 9999.
+constexpr double kFirstDay = -693593.0;
+constexpr double kPastLastDay = 2958466.0;
+}
+
+bool IsDateTimeValue(TDateTime value)
+{
+    // Before the epoch the fraction counts forward, so -693593.5 is still on the first day.
+    return std::isfinite(value) && value > kFirstDay - 1 && value < kPastLastDay;
 }
 
 TDateTime DateTimeFromQt(const QDateTime& dt)
@@ -23,8 +32,8 @@ TDateTime Now()
 
 QDateTime DateTimeToQt(TDateTime value)
 {
-    if (!std::isfinite(value))
-        value = 0;
+    if (!IsDateTimeValue(value))
+        return QDateTime();
     double whole = std::trunc(value);
     double frac = std::fabs(value - whole);
     qint64 ms = std::llround(frac * kMsPerDay);

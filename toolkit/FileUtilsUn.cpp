@@ -1,7 +1,11 @@
 #include "toolkit/FileUtilsUn.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +25,56 @@ std::int64_t MoveAll(Transfer transfer, int handle, Byte* buffer, std::int64_t c
     }
     return done;
 }
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process that wrote a temporary file of ours ("." base "." pid "-" n ".tmp"), or 0 when
+// the name is not one.
+pid_t OwnerOfTemporary(std::string_view name, std::string_view prefix)
+{
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix
+        || name.substr(name.size() - suffix.size()) != suffix)
+        return 0;
+    name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1))
+        || dash > 9)
+        return 0;
+    return static_cast<pid_t>(std::atol(std::string(name.substr(0, dash)).c_str()));
+}
+
+// Temporary files of earlier rewrites of the same target whose process is gone: a crash or a
+// kill during a rewrite left them. A live owner may still be writing its own.
+void RemoveStaleTemporaries(const std::string& dir, const std::string& prefix)
+{
+    DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (folder == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const pid_t owner = OwnerOfTemporary(entry->d_name, prefix);
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+            ::unlink((dir + entry->d_name).c_str());
+    }
+    ::closedir(folder);
+}
+
 } // namespace
+
+std::string ResolveLinks(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return path;
+    std::string result(real);
+    std::free(real);
+    return result;
+}
 
 std::int64_t ReadAll(int handle, void* buffer, std::int64_t count)
 {
@@ -33,20 +86,38 @@ std::int64_t WriteAll(int handle, const void* buffer, std::int64_t count)
     return MoveAll(::write, handle, static_cast<const char*>(buffer), count);
 }
 
+int OpenRegularFile(const std::string& path, int flags)
+{
+    // Opening a pipe for reading would wait for a writer; without blocking it returns at once.
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    const int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0
+        || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 std::string FolderOf(const std::string& path)
 {
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-TReplacementFile::TReplacementFile(const std::string& target) : FTarget(target)
+TReplacementFile::TReplacementFile(const std::string& target) : FTarget(ResolveLinks(target))
 {
-    const std::string dir = FolderOf(target);
+    const std::string dir = FolderOf(FTarget);
     // Hidden, unique, and short enough for any file name the target itself may have.
-    const std::string base = target.substr(dir.size()).substr(0, 100);
+    const std::string prefix = "." + FTarget.substr(dir.size()).substr(0, 100) + ".";
+    RemoveStaleTemporaries(dir, prefix);
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
-        FPath = dir + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        FPath = dir + prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
         FHandle = ::open(FPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (FHandle < 0 && errno != EEXIST)
             break;
@@ -56,7 +127,7 @@ TReplacementFile::TReplacementFile(const std::string& target) : FTarget(target)
         return;
     }
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    if (::stat(FTarget.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(FHandle, old.st_mode & 07777);
 }
 

@@ -8,11 +8,22 @@
 std::int64_t ReadAll(int handle, void* buffer, std::int64_t count);
 std::int64_t WriteAll(int handle, const void* buffer, std::int64_t count);
 
+// Opens a regular file (open flags as for open(2)) without blocking on the way: a named pipe,
+// a device or a folder is refused with -1 (errno EINVAL) before anything is read from it.
+// The handle returned blocks as usual.
+int OpenRegularFile(const std::string& path, int flags);
+
+// The file a symbolic link finally points to, or path itself when it is no link or the link
+// leads nowhere.
+std::string ResolveLinks(const std::string& path);
+
 // The folder part of a path with its closing '/', or "" for a bare name.
 std::string FolderOf(const std::string& path);
 
 // A new file beside Target, written through Handle() and put in Target's place only by Commit,
 // so a failed or short write leaves the old file whole. Unless committed, it is removed again.
+// A Target that is a symbolic link is followed: the file it points to is the one replaced.
+// Copies that earlier rewrites of Target left behind when their process died are removed.
 class TReplacementFile {
 public:
     // Handle() is -1 when the folder refuses a new file. The copy takes Target's permissions.

@@ -16,11 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-constexpr std::size_t kMaxValueLength = 2047;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 struct TIniLine {
     std::string Text;
     bool CrLf = false;
@@ -35,6 +30,11 @@ struct TIniText {
     bool UsesCrLf() const { return !Lines.empty() && Lines.front().CrLf; }
     TIniLine NewLine(std::string text) const { return {std::move(text), UsesCrLf()}; }
 };
+
+namespace {
+
+constexpr std::size_t kMaxValueLength = 2047;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 enum class TLineKind { Other, Section, Key };
 
@@ -78,11 +78,18 @@ char AsciiLower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool IsUtf8(std::string_view text)
+{
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
+}
+
+// Names that are not UTF-8 match byte for byte apart from ASCII letter case: decoded, their
+// odd bytes would all read as one replacement character.
 bool SameName(std::string_view a, std::string_view b)
 {
     if (a == b)
         return true;
-    if (!IsAscii(a) || !IsAscii(b)) {
+    if ((!IsAscii(a) || !IsAscii(b)) && IsUtf8(a) && IsUtf8(b)) {
         QString qa = QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()));
         QString qb = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
         return qa.compare(qb, Qt::CaseInsensitive) == 0;
@@ -130,14 +137,19 @@ TIniText SplitText(std::string_view data)
     return result;
 }
 
-// A file that is missing or cannot be read has no lines.
+// A file that is missing or cannot be read has no lines; nor has anything but a regular file
+// (a named pipe would block the read).
 TIniText LoadText(const std::string& fileName)
 {
-    QFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = OpenRegularFile(fileName, O_RDONLY);
+    if (fd < 0)
         return {};
-    QByteArray data = file.readAll();
-    return SplitText(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    std::string data;
+    char buffer[16384];
+    for (std::int64_t n; (n = ReadAll(fd, buffer, sizeof buffer)) > 0;)
+        data.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return SplitText(data);
 }
 
 std::string JoinText(const TIniText& text)
@@ -159,8 +171,10 @@ std::string JoinText(const TIniText& text)
 // file was seen to put a file cut short by a size limit in place and report success.)
 void SaveText(const std::string& fileName, const TIniText& text)
 {
-    // A read-only file refuses, though the rename alone would replace it.
-    if (::access(fileName.c_str(), F_OK) == 0 && ::access(fileName.c_str(), W_OK) != 0)
+    // A read-only file refuses, though the rename alone would replace it. Its owner's write bit
+    // decides even for the superuser, who may write any file: the file is marked read-only.
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) == 0 && ((st.st_mode & S_IWUSR) == 0 || ::access(fileName.c_str(), W_OK) != 0))
         RefuseWrite(fileName);
     TReplacementFile temp(fileName);
     const std::string data = JoinText(text);
@@ -248,6 +262,40 @@ bool TryDigits(std::string_view digits, int base, std::uint64_t limit, std::uint
 
 } // namespace
 
+struct TIniFile::TPending {
+    TIniText Text;
+    bool Changed = false;
+};
+
+TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+
+TIniFile::~TIniFile() = default;
+
+void TIniFile::BeginUpdate()
+{
+    FPending = std::make_unique<TPending>(TPending{LoadText(FFileName), false});
+}
+
+void TIniFile::EndUpdate()
+{
+    std::unique_ptr<TPending> pending = std::move(FPending);
+    if (pending && pending->Changed)
+        SaveText(FFileName, pending->Text);
+}
+
+TIniText TIniFile::Text() const
+{
+    return FPending ? FPending->Text : LoadText(FFileName);
+}
+
+void TIniFile::Store(TIniText text)
+{
+    if (!FPending)
+        return SaveText(FFileName, text);
+    FPending->Text = std::move(text);
+    FPending->Changed = true;
+}
+
 std::string IniValueFromText(const std::string& text)
 {
     std::string value = Trim(text);
@@ -301,7 +349,7 @@ bool IniTryStrToInt(const std::string& text, int& value)
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const
 {
-    TIniText text = LoadText(FFileName);
+    const TIniText text = Text();
     auto range = FindSection(text, section);
     if (!range)
         return defaultValue;
@@ -325,12 +373,12 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bo
 
 bool TIniFile::SectionExists(const std::string& section) const
 {
-    return FindSection(LoadText(FFileName), section).has_value();
+    return FindSection(Text(), section).has_value();
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 {
-    TIniText text = LoadText(FFileName);
+    const TIniText text = Text();
     std::vector<std::string> keys;
     auto range = FindSection(text, section);
     if (!range)
@@ -345,7 +393,7 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
 {
-    TIniText text = LoadText(FFileName);
+    TIniText text = Text();
     const std::string entry = IniTextFromValue(value);
     auto range = FindSection(text, section);
     if (!range) {
@@ -358,7 +406,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
         auto at = text.Lines.begin() + static_cast<std::ptrdiff_t>(EndOfContent(text, *range));
         text.Lines.insert(at, text.NewLine(Trim(ident) + '=' + entry));
     }
-    SaveText(FFileName, text);
+    Store(std::move(text));
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int value)
@@ -373,7 +421,7 @@ void TIniFile::WriteBool(const std::string& section, const std::string& ident, b
 
 void TIniFile::EraseSection(const std::string& section)
 {
-    TIniText text = LoadText(FFileName);
+    TIniText text = Text();
     bool erased = false;
     while (auto range = FindSection(text, section)) {
         text.Lines.erase(text.Lines.begin() + static_cast<std::ptrdiff_t>(range->Header),
@@ -381,5 +429,5 @@ void TIniFile::EraseSection(const std::string& section)
         erased = true;
     }
     if (erased)
-        SaveText(FFileName, text);
+        Store(std::move(text));
 }

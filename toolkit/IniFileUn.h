@@ -1,6 +1,8 @@
 #pragma once
 // The INI text file of "Settings.dat" and "ScoreBrd.dat". Every call reads the file afresh and
-// every write rewrites it whole, through a temporary file put in place only when complete.
+// every write rewrites it whole, through a temporary file put in place only when complete;
+// between BeginUpdate and EndUpdate the writes are collected and the file is rewritten once.
+// Only a regular file is read: anything else reads as a missing file.
 //
 // How the text is read:
 // - Lines end at LF; a CR before the LF belongs to the line ending. A UTF-8 byte-order mark
@@ -14,12 +16,16 @@
 // - Lines before the first section, and lines with no "=", belong to no key and are ignored.
 // - Section and key names match without regard to letter case. Of duplicate sections, or of
 //   duplicate keys in a section, the first one counts: it is read, and a write replaces it.
+#include <memory>
 #include <string>
 #include <vector>
 
+struct TIniText;
+
 class TIniFile {
 public:
-    explicit TIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+    explicit TIniFile(std::string fileName);
+    ~TIniFile();
 
     const std::string& FileName() const { return FFileName; }
 
@@ -37,6 +43,8 @@ public:
     // Writes replace the key where it stands, or add it at the end of its section; a missing
     // section goes at the end of the file and a missing file is created. A refused or short
     // write raises EIniFileException "Unable to write to %s" and leaves the file as it was.
+    // A symbolic link is written through: the file it points to is replaced. A file whose
+    // owner may not write it is read-only for everyone, the superuser too.
     // Names must be carryable: no "=", "]" or line break, and a key not starting with "[".
     // Line breaks in a value are written as blanks.
     void WriteString(const std::string& section, const std::string& ident, const std::string& value);
@@ -45,8 +53,19 @@ public:
     // Removes every section of that name with its keys.
     void EraseSection(const std::string& section);
 
+    // From BeginUpdate the file is read once and the writes change that text, which the reads
+    // see; EndUpdate rewrites the file once when a write changed it, and raises as a single
+    // write would (the file then stays as it was). An update not ended writes nothing.
+    void BeginUpdate();
+    void EndUpdate();
+
 private:
+    struct TPending;
+    TIniText Text() const;
+    void Store(TIniText text);
+
     std::string FFileName;
+    std::unique_ptr<TPending> FPending;
 };
 
 // The value text as read: blanks around it removed, one pair of enclosing quotes removed,

@@ -106,6 +106,53 @@ TEST_F(GameFileTest, NegativeScoresLoadAgain)
     EXPECT_EQ(loaded.TotalMovesMade(), 2);
 }
 
+// Guards against a game that loads, is played on and saved, and then no longer loads.
+TEST_F(GameFileTest, EveryGameThatLoadsLoadsAgainAfterEachMove)
+{
+    StartHumanGame5();
+    SetPosition({{"<?>", "15", "15", "10", "09"},
+                 {"15", "10", "09", "08", "07"},
+                 {"15", "-09", "-08", "-07", "-06"},
+                 {"10", "01", "02", "03", "04"},
+                 {"-05", "-04", "-03", "-02", "-01"}},
+                0);
+    const std::string file = PathOf("edge.lgf");
+    int loadedGames = 0;
+    for (int score : {375, 375 - 133, 375 - 132, -225 + 45}) { // the board holds 133 and -45
+        SCOPED_TRACE(score);
+        Engine->SetPlayerScore(0, score);
+        Engine->SaveGame(file);
+        QWidget other;
+        TLudrim loaded(&other);
+        loaded.SetPlayer2Type(ptHuman);
+        loaded.SetFlashInterval(1);
+        try {
+            loaded.LoadGame(file);
+        } catch (const ELudrimFileException&) {
+            continue;
+        }
+        ++loadedGames;
+        while (loaded.IsPlaying()) {
+            // Each player takes the cell of the greatest value, the worst case for the bound.
+            const TLudrimLine l = loaded.CurrentLine();
+            int best = -1, bestValue = 0;
+            for (int k = 0; k < 5; ++k) {
+                const int c = l.Col + k * l.DCol, r = l.Row + k * l.DRow;
+                if (loaded.IsCellAvailable(c, r) && (best < 0 || loaded.CellValue(c, r) > bestValue)) {
+                    best = k;
+                    bestValue = loaded.CellValue(c, r);
+                }
+            }
+            loaded.MakeMove(best);
+            loaded.SaveGame(file);
+            QWidget again;
+            TLudrim reloaded(&again);
+            EXPECT_NO_THROW(reloaded.LoadGame(file)) << "after " << loaded.TotalMovesMade() << " moves";
+        }
+    }
+    EXPECT_EQ(loadedGames, 2); // the two scores that no move can carry past the bound
+}
+
 TEST_F(GameFileTest, FailedLoadLeavesTheGameAsItWas)
 {
     StartHumanGame5();

@@ -24,6 +24,9 @@ const TCorpusCase kCases[] = {
     {"huge_text_count.lgf", "Invalid cell details found in game file", 0},
     {"lower_magic.lgf", "Not a valid LUDRIM game file", 0},
     {"side_13.lgf", "Invalid game type", 0},
+    {"date_1e300.lgf", "Invalid date value", 0},
+    {"date_nan.lgf", "Invalid date value", 0},
+    {"cell_99999.lgf", "Invalid cell details found in game file", 0},
 };
 
 TEST(GameFileCorpus, EveryFileLoadsOrFailsAsRecorded)

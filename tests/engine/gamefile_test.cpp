@@ -1,6 +1,7 @@
 // The game file: its bytes, every refusal of the load, and saves that never lose the old file.
 #include "engine/LudrimFileUn.h"
 #include "stream/TypeStreamUn.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -154,15 +156,15 @@ TEST_F(GameFileTest, SavingOverALongerFileLeavesExactlyTheNewFile)
     EXPECT_TRUE(SameData(ReadLudrimGameFile(name), FreshFiveByFive()));
 }
 
-TEST_F(GameFileTest, TailAfterTheLastCellIsIgnoredAndTextsAreCutToFive)
+TEST_F(GameFileTest, TailAfterTheLastCellIsIgnoredButNotALongText)
 {
     std::string bytes = ValidBytes();
     // Old saves over a longer file left such a tail; it stays loadable.
     EXPECT_EQ(LoadMessage(bytes + std::string(300, 'x')), "(loaded)");
     TLudrimGameFileData wide = FreshFiveByFive();
-    wide.Cells[0].Text = "abcdefgh";
+    wide.Cells[0].Text = "15xxxxxx"; // no cut to what the board shows makes it a value
     WriteLudrimGameFile(Path("wide.lgf"), wide);
-    EXPECT_EQ(ReadLudrimGameFile(Path("wide.lgf")).Cells[0].Text, "abcde");
+    EXPECT_EQ(LoadMessage(ReadFile(Path("wide.lgf"))), "Invalid cell details found in game file");
 }
 
 TEST_F(GameFileTest, EveryRefusalOfTheLoadReachesTheCallerWithItsMessage)
@@ -194,7 +196,8 @@ TEST_F(GameFileTest, EveryRefusalOfTheLoadReachesTheCallerWithItsMessage)
         {"negative cell text count", setInt(kCellsAt, -5), "Invalid cell details found in game file"},
         {"cut inside the header", [](std::string& b) { b.resize(30); }, "Stream read error"},
         {"wrong tag in the header", [](std::string& b) { b[kSideAt] = 'S'; }, "Invalid datatype expected (1)"},
-        {"empty file", [](std::string& b) { b.clear(); }, "Stream read error"},
+        {"cut just before a tag", [](std::string& b) { b.resize(kSideAt); }, "Invalid datatype expected (0)"},
+        {"empty file", [](std::string& b) { b.clear(); }, "Invalid datatype expected (0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,14 +207,84 @@ TEST_F(GameFileTest, EveryRefusalOfTheLoadReachesTheCallerWithItsMessage)
     }
 }
 
-TEST_F(GameFileTest, ScoresAnyGameCanReachAreAccepted)
+// Guards against a game that loads but cannot be loaded again once saved: the cells hold only
+// what a generated board holds, and no move left can take a score past its bound.
+TEST_F(GameFileTest, CellsAndScoresAreThoseAGeneratedBoardCanReach)
 {
-    const std::string valid = ValidBytes();
-    for (int score : {-225, -1, 0, 375}) {
-        std::string bytes = valid;
-        PutInt(bytes, kScore1At, score);
-        PutInt(bytes, kScore2At, score);
-        EXPECT_EQ(LoadMessage(bytes), "(loaded)") << score;
+    // The fixture's board holds 80 in positive values and -45 in negative ones; a 5 x 5 game
+    // keeps its scores within 25 x 15 and 25 x -9.
+    struct Case {
+        const char* name;
+        std::function<void(TLudrimGameFileData&)> change;
+        const char* message;
+    };
+    auto cell = [](const char* text) { return [text](TLudrimGameFileData& d) { d.Cells[0].Text = text; }; };
+    auto taken = [](int score1, int score2) {
+        return [=](TLudrimGameFileData& d) {
+            d.Cells.assign(25, {"--", -1, clBlack, clSilver});
+            d.Score1 = score1;
+            d.Score2 = score2;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"generated texts", cell("-09"), "(loaded)"},
+        {"value 15", cell("15"), "(loaded)"},
+        {"value out of any board", cell("99999"), "Invalid cell details found in game file"},
+        {"value 11", cell("11"), "Invalid cell details found in game file"},
+        {"value -10", cell("-10"), "Invalid cell details found in game file"},
+        {"a form generation never writes", cell("5"), "Invalid cell details found in game file"},
+        {"no number", cell("ab"), "Invalid cell details found in game file"},
+        {"highest score with the values left", [](auto& d) { d.Score1 = 375 - 80; }, "(loaded)"},
+        {"one more", [](auto& d) { d.Score1 = 375 - 80 + 1; }, "Invalid score value"},
+        {"lowest score with the values left", [](auto& d) { d.Score2 = -225 + 45; }, "(loaded)"},
+        {"one less", [](auto& d) { d.Score2 = -225 + 45 - 1; }, "Invalid score value"},
+        {"bounds on a taken board", taken(375, -225), "(loaded)"},
+        {"past the top on a taken board", taken(376, 0), "Invalid score value"},
+        {"past the bottom on a taken board", taken(0, -226), "Invalid score value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLudrimGameFileData data = FreshFiveByFive();
+        c.change(data);
+        WriteLudrimGameFile(Path("game.lgf"), data);
+        EXPECT_EQ(LoadMessage(ReadFile(Path("game.lgf"))), c.message);
+    }
+}
+
+// Guards against a damaged date reaching the date conversion (undefined for huge values) or
+// the status text as an empty date.
+TEST_F(GameFileTest, DateThatIsNoDateIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (double date : {nan, inf, -inf, 1e300, -1e300, 2958466.0, -693594.0}) {
+        TLudrimGameFileData data = FreshFiveByFive();
+        data.SavedAt = date;
+        WriteLudrimGameFile(Path("game.lgf"), data);
+        EXPECT_EQ(LoadMessage(ReadFile(Path("game.lgf"))), "Invalid date value") << date;
+    }
+    for (double date : {2958465.99, -693593.5, 0.0}) { // 31 December 9999, 1 January 0001
+        TLudrimGameFileData data = FreshFiveByFive();
+        data.SavedAt = date;
+        WriteLudrimGameFile(Path("game.lgf"), data);
+        EXPECT_EQ(ReadLudrimGameFile(Path("game.lgf")).SavedAt, date);
+    }
+}
+
+// Guards against a load of a named pipe blocking for ever.
+TEST_F(GameFileTest, LoadOfAnythingButARegularFileIsRefusedWithoutBlocking)
+{
+    const std::string pipe = Path("pipe.lgf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& name : {pipe, std::string("/dev/zero")}) {
+        int result = testsupport::RunInChild([&] {
+            try {
+                ReadLudrimGameFile(name);
+            } catch (const ELudrimFileException& e) {
+                return e.Message() == "Cannot open file " + name ? 0 : 2;
+            }
+            return 1;
+        });
+        EXPECT_EQ(result, 0) << name << " (114: the load blocked)";
     }
 }
 

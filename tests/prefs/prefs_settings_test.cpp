@@ -1,5 +1,6 @@
 #include "prefs/SettingsUn.h"
 #include "tests/support/ini_testfiles.h"
+#include "tests/support/RewriteCounter.h"
 #include "toolkit/IniFileUn.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,18 @@ TEST_F(SettingsTest, RefusedWriteNamesTheSettingsFile)
     } catch (const EIniFileException& e) {
         EXPECT_EQ(e.Message(), "Unable to write to " + missing + "Settings.dat");
     }
+}
+
+// Guards against the end of a run rewriting the file once per key.
+TEST_F(SettingsTest, SaveRewritesTheFileOnce)
+{
+    Load();
+    testsupport::TRewriteCounter rewrites(folder);
+    SaveSettings(prefs, folder);
+    EXPECT_EQ(rewrites.Count("Settings.dat"), 1);
+    prefs.SetSaveDetails(false);
+    SaveSettings(prefs, folder);
+    EXPECT_EQ(rewrites.Count("Settings.dat"), 1);
 }
 
 TEST(ProgramFolder, IsTheWritableProgramFolderWithASeparator)

@@ -1,5 +1,6 @@
 #include "scoreboard/GameBoardScoresUn.h"
 #include "tests/support/ini_testfiles.h"
+#include "tests/support/RewriteCounter.h"
 #include "toolkit/IniFileUn.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,33 @@ TEST_F(ScoreFileTest, AnyNamesRoundTripWithoutDisturbingTheRestOfTheFile)
     }
     for (int i = 0; i < count; ++i)
         expectOwnTally(i); // no later pairing wrote over an earlier one
+}
+
+// Guards against opening the preferences or ending a run rewriting the file once per key.
+TEST_F(ScoreFileTest, SaveRewritesTheFileOnce)
+{
+    testsupport::TRewriteCounter rewrites(temp.Folder());
+    model.SaveToFile(path);
+    EXPECT_EQ(rewrites.Count("ScoreBrd.dat"), 1);
+}
+
+// Guards against names that are not UTF-8 (Latin-1 "Zo\xEB" and "Zo\xE9" from a hand-edited file)
+// decoding alike and sharing one tally.
+TEST_F(ScoreFileTest, NamesThatAreNotUtf8KeepTheirOwnTallies)
+{
+    for (const char* name : {"Zo\xEB", "Zo\xE9", "ZO\xE9"}) { // letter case is folded as ever
+        TLudrimGamePreferences players = Pairing(name, "Bob");
+        TGameBoardModel board;
+        board.ApplyPreferences(&players);
+        board.LoadFromFile(path);
+        board.RecordGameResult(lgs5x5, lgrPlayer1Won);
+        board.SaveToFile(path);
+    }
+    prefs = Pairing("Zo\xEB", "Bob");
+    EXPECT_EQ(Restart().Scores().Items(lgs5x5).Player1(), 1);
+    prefs = Pairing("Zo\xE9", "Bob");
+    EXPECT_EQ(Restart().Scores().Items(lgs5x5).Player1(), 2);
+    EXPECT_NE(ReadAll(path).find("Zo\xEB v1 Bob=1\n"), std::string::npos) << "the bytes changed";
 }
 
 TEST_F(ScoreFileTest, SaveTouchesOnlyTheCurrentPairing)

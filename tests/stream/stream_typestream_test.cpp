@@ -115,6 +115,11 @@ TEST_F(TypeStreamTest, WrongTagNamesTheCodeFoundAndConsumesTheTag)
     EXPECT_EQ(MessageOf([&] { stream->ReadString(); }), "Invalid datatype expected (0)");
     Put({0, 1, 0, 0, 0, 0}); // a 0 byte is no tag either
     EXPECT_EQ(stream->ReadTypeTag(), tdtUnknown);
+
+    stream->SetSize(0); // at the end of the data a missing tag reads as code 0 too
+    EXPECT_EQ(stream->ReadTypeTag(), tdtUnknown);
+    EXPECT_EQ(MessageOf([&] { stream->ReadInteger(); }), "Invalid datatype expected (0)");
+    EXPECT_EQ(MessageOf([&] { stream->ReadString(); }), "Invalid datatype expected (0)");
 }
 
 TEST_F(TypeStreamTest, TagMapsEachLetterToItsCode)
@@ -134,8 +139,8 @@ TEST_F(TypeStreamTest, StringCountBelowZeroOrBeyondTheDataIsRefused)
     const std::vector<Case> cases = {
         {{'S', 0xFF, 0xFF, 0xFF, 0xFF}, "Invalid string length (-1)"},
         {{'S', 0x00, 0x00, 0x00, 0x80}, "Invalid string length (-2147483648)"},
-        {{'S', 0xFF, 0xFF, 0xFF, 0x7F, 'a', 0}, "Invalid string length (2147483647)"},
-        {{'S', 4, 0, 0, 0, 'a', 'b', 0}, "Invalid string length (4)"},
+        {{'S', 0xFF, 0xFF, 0xFF, 0x7F, 'a', 0}, "Stream read error"}, // past the end of the data
+        {{'S', 4, 0, 0, 0, 'a', 'b', 0}, "Stream read error"},
     };
     for (const Case& c : cases) {
         stream->SetSize(0);
@@ -162,8 +167,6 @@ TEST_F(TypeStreamTest, ReadsAtTheEndOfTheDataRaiseStreamReadError)
         std::function<void(TTypeStream&)> read;
     };
     const std::vector<Case> cases = {
-        {"no tag", {}, [](TTypeStream& s) { s.ReadInteger(); }},
-        {"no tag for a string", {}, [](TTypeStream& s) { s.ReadString(); }},
         {"short integer", {'I', 1, 2}, [](TTypeStream& s) { s.ReadInteger(); }},
         {"short date", {'D', 1, 2, 3, 4, 5, 6, 7}, [](TTypeStream& s) { s.ReadDate(); }},
         {"short float", {'F'}, [](TTypeStream& s) { s.ReadFloat(); }},

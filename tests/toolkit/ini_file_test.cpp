@@ -1,4 +1,6 @@
 #include "tests/support/ini_testfiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/RewriteCounter.h"
 #include "toolkit/IniFileUn.h"
 #include "toolkit/SysUtilsUn.h"
 
@@ -6,6 +8,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -205,10 +208,9 @@ TEST_F(IniFileTest, RelativePathIsReportedInFull)
     QDir::setCurrent(previous);
 }
 
+// Runs as the superuser too (as in CI): the file's own mark decides, not the writer's rights.
 TEST_F(IniFileTest, ReadOnlyFileRefusesTheWrite)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes any file";
     WriteAll(path, "[A]\nk=1\n");
     QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner);
     EXPECT_THROW(ini.WriteString("A", "k", "2"), EIniFileException);
@@ -242,6 +244,86 @@ TEST_F(IniFileTest, ShortWriteIsRefusedAndLeavesTheOldFile)
     EXPECT_EQ(WriteInLimitedChild(ini, "Unable to write to " + path), 0);
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(temp.Entries(), QStringList{"test.ini"}); // no temporary file left behind
+}
+
+// Guards against a named pipe in place of the file blocking the program at its start.
+TEST_F(IniFileTest, AnythingButARegularFileReadsAsMissingWithoutBlocking)
+{
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(testsupport::RunInChild([&] {
+        return ini.ReadString("A", "k", "dflt") == "dflt" && !ini.SectionExists("A") ? 0 : 1;
+    }), 0) << "114: the read blocked";
+}
+
+// Guards against a shared, linked file turning into a private copy at the next rewrite.
+TEST_F(IniFileTest, WriteThroughALinkReplacesTheFileItPointsTo)
+{
+    const std::string target = temp.Path("shared/real.ini");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(temp.Path("shared"))));
+    WriteAll(target, "[A]\nk=1\n");
+    ::chmod(target.c_str(), 0640);
+    ASSERT_EQ(::symlink("shared/real.ini", path.c_str()), 0); // relative, as people make them
+    ini.WriteString("A", "k", "2");
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadAll(target), "[A]\nk=2\n");
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(QString::fromStdString(temp.Path("shared"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"real.ini"});
+}
+
+// Guards against copies left by a rewrite that was killed piling up for ever.
+TEST_F(IniFileTest, CopiesLeftByDeadWritersGoAtTheNextWrite)
+{
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string gone = std::to_string(dead), alive = std::to_string(getpid());
+    const QStringList kept = {".other.ini." + QString::fromStdString(gone) + "-1.tmp", // another file's
+                              ".test.ini." + QString::fromStdString(alive) + "-900.tmp", // owner alive
+                              ".test.ini.notes.tmp", "test.ini"};
+    for (const QString& name : kept.mid(0, 3))
+        WriteAll(temp.Path(name.toStdString()), "x");
+    for (const char* n : {"-0.tmp", "-17.tmp"})
+        WriteAll(temp.Path(".test.ini." + gone + n), "[A]\nk=half");
+    ini.WriteString("A", "k", "1");
+    QStringList left = temp.Entries();
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// Guards against one rewrite of the whole file per key.
+TEST_F(IniFileTest, AnUpdateRewritesTheFileOnceWithTheTextOfSingleWrites)
+{
+    const std::string start = "; kept\r\n[B]\r\nb=1\r\n\r\n[A]\r\nk=old\r\n";
+    const std::string single = temp.Path("single.ini");
+    WriteAll(path, start);
+    WriteAll(single, start);
+    auto writeAll = [](TIniFile& f) {
+        f.WriteString("A", "k", "new");
+        f.WriteInteger("B", "n", -3);
+        f.WriteBool("C", "on", true);
+        f.EraseSection("B");
+        f.WriteString("B", " padded ", " x ");
+    };
+    TIniFile one(single);
+    writeAll(one);
+    testsupport::TRewriteCounter rewrites(temp.Folder());
+    ini.BeginUpdate();
+    writeAll(ini);
+    EXPECT_EQ(ini.ReadString("B", "padded", ""), " x "); // reads see the collected writes
+    EXPECT_EQ(ReadAll(path), start);                      // nothing written yet
+    ini.EndUpdate();
+    EXPECT_EQ(rewrites.Count("test.ini"), 1);
+    EXPECT_EQ(ReadAll(path), ReadAll(single));
+    ini.BeginUpdate(); // an update that changes nothing writes nothing
+    ini.EndUpdate();
+    EXPECT_EQ(rewrites.Count("test.ini"), 0);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(Format, FillsTextAndNumbersInOrder)
 {
     EXPECT_EQ(Format("%s's turn - %d moves available", std::string("Ann"), 3), "Ann's turn - 3 moves available");
@@ -61,4 +63,16 @@ TEST(DateTime, RoundTripsThroughQt)
     EXPECT_DOUBLE_EQ(v, 46371.75);
     EXPECT_EQ(DateTimeToQt(v), dt);
     EXPECT_EQ(DateTimeToQt(0).date(), QDate(1899, 12, 30));
+}
+
+// Guards against a value past any date reaching an undefined conversion or an empty status text.
+TEST(DateTime, OnlyTheYearsOneToNineThousandNineHundredNinetyNineAreDates)
+{
+    EXPECT_EQ(DateTimeToQt(-693593.5), QDateTime(QDate(1, 1, 1), QTime(12, 0)));
+    EXPECT_EQ(DateTimeToQt(2958465.75), QDateTime(QDate(9999, 12, 31), QTime(18, 0)));
+    for (double value : {-693594.0, 2958466.0, 1e300, -1e300, std::nan(""), HUGE_VAL}) {
+        EXPECT_FALSE(IsDateTimeValue(value)) << value;
+        EXPECT_FALSE(DateTimeToQt(value).isValid()) << value;
+        EXPECT_EQ(FormatLongDate(value), QString()) << value;
+    }
 }
