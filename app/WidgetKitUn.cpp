@@ -1,11 +1,13 @@
 #include "app/WidgetKitUn.h"
 
 #include "toolkit/gui/ApplicationUn.h"
+#include "toolkit/gui/GraphicsUn.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
@@ -17,6 +19,13 @@ void LoadPictures()
         return true;
     }();
     (void)loaded;
+}
+
+void SetTextColour(QWidget* widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ReadableOn(ToQColor(colour), palette.color(QPalette::Window)));
+    widget->setPalette(palette);
 }
 
 void RunHandler(const std::function<void()>& handler)

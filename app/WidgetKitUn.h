@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces the windows share: running an action the way a command runs, buttons bound to
 // actions, hooks on single events, and components placed at fixed pixel places.
+#include "toolkit/ColourUn.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -47,6 +49,9 @@ void OnClick(QWidget* widget, std::function<void()> onClick, bool doubleClick = 
 
 // Places a top-level window in the middle of the screen it is on.
 void CentreOnScreen(QWidget* window);
+
+// Colours widget's text with colour, made readable against the window colour of its palette.
+void SetTextColour(QWidget* widget, TColor colour);
 
 // Keeps tooltips from showing on the window and every control it has now.
 void SuppressToolTips(QWidget* root);

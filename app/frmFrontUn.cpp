@@ -1,5 +1,6 @@
 #include "app/frmFrontUn.h"
 
+#include "app/BoardKeysUn.h"
 #include "app/WidgetKitUn.h"
 #include "app/frmAboutUn.h"
 #include "controls/GenLibUn.h"
@@ -60,7 +61,7 @@ TfrmLudrimGame::TfrmLudrimGame(TfrmGameBoard* gameBoard, const std::string& prog
     LoadPictures();
     setObjectName(QStringLiteral("frmLudrimGame"));
     setWindowTitle(QStringLiteral("Ludrim"));
-    setWindowIcon(QIcon(QStringLiteral(":/ludrim.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ludrim.svg")));
     setFont(PixelFont(QStringLiteral("Arial"), 11));
     BuildActions();
     BuildLayout();
@@ -112,6 +113,7 @@ void TfrmLudrimGame::FormCreate()
     FEngine->OnGameSaved = [this](QObject* s) { EngineGameSaved(s); };
     FEngine->OnSizeChanged = [this](QObject* s) { EngineSizeChanged(s); };
     FEngine->OnTurn = [this](QObject* s, int player) { EngineTurn(s, player); };
+    new TBoardKeys(FEngine); // keyboard play; follows the handlers above
     PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);
     PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));
     FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
@@ -150,7 +152,23 @@ void TfrmLudrimGame::showEvent(QShowEvent* event)
 void TfrmLudrimGame::FormShow()
 {
     CentreOnScreen(this);
-    ExecuteAction(actNewGame);
+    if (FNewGameOnShow)
+        ExecuteAction(actNewGame);
+}
+
+void TfrmLudrimGame::OpenGameFile(const QString& fileName, TLudrimGameSize Size)
+{
+    ApplyPreferences();
+    FNewGameOnShow = false;
+    show();
+    FNewGameOnShow = true;
+    bool loaded = false;
+    RunHandler([this, &fileName, &loaded] {
+        FEngine->LoadGame(fileName.toStdString());
+        loaded = true;
+    });
+    if (!loaded)
+        ChangeGameSize(Size);
 }
 
 void TfrmLudrimGame::closeEvent(QCloseEvent* event)
@@ -237,13 +255,10 @@ void TfrmLudrimGame::ApplyPreferences()
     FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
     ApplyPlayerTypes();
     const TLudrimGamePreferences& prefs = FEngine->Preferences();
-    QPalette palette = lblPlayerName1->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(prefs.Player1Colour()));
-    lblPlayerName1->setPalette(palette);
+    SetTextColour(lblPlayerName1, prefs.Player1Colour());
     lblPlayerName1->setText(Q(prefs.Player1Name()));
     lblPlayerName1->adjustSize();
-    palette.setColor(QPalette::WindowText, ToQColor(prefs.Player2Colour()));
-    lblPlayerName2->setPalette(palette);
+    SetTextColour(lblPlayerName2, prefs.Player2Colour());
     lblPlayerName2->setText(Q(prefs.Player2Name()));
     lblPlayerName2->adjustSize();
     FGameBoard->ApplyPreferences(PreferencesWindow->Preferences());
@@ -374,9 +389,7 @@ void TfrmLudrimGame::EngineTurn(QObject*, int Player)
         text += "ONLY ONE MOVE AVAILBLE";
     else
         text += Format("%d moves available", FEngine->PossibleMoves());
-    QPalette palette = lblTurn->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    lblTurn->setPalette(palette);
+    SetTextColour(lblTurn, colour);
     lblTurn->setText(Q(text));
     btnResign->setEnabled(FEngine->TotalMovesMade() > 1);
 }

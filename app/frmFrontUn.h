@@ -30,6 +30,9 @@ public:
 
     // Applies the preferences, sets the board size (a new game) and shows the window.
     void StartGame(TLudrimGameSize Size);
+    // Applies the preferences, shows the window and loads fileName as Load does; when the file
+    // is refused (its error shown as Load shows it), a new game of Size starts instead.
+    void OpenGameFile(const QString& fileName, TLudrimGameSize Size);
 
     // The window closed: the front screen comes back.
     void SetFrontScreen(QWidget* window) { FFrontScreen = window; }
@@ -100,6 +103,7 @@ private:
     std::string FProgramFolder;
     QWidget* FFrontScreen = nullptr;
     std::map<QString, QAction*> FActions;
+    bool FNewGameOnShow = true;
 
     QFrame* pnlGrid = nullptr;
     QFrame* pnlRightPane = nullptr;

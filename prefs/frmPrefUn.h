@@ -62,6 +62,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    static bool IsPressKey(int key);
+    void ColourPanelClick(QFrame* panel);
 
 private:
     void CreateControls();

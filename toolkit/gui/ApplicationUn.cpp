@@ -18,12 +18,13 @@ TApplication* TApplication::Instance()
 
 QString TApplication::Title() const
 {
-    return applicationDisplayName();
+    return FTitle;
 }
 
+// Kept apart from Qt's display name, which the window system would append to every caption.
 void TApplication::SetTitle(const QString& title)
 {
-    setApplicationDisplayName(title);
+    FTitle = title;
 }
 
 void TApplication::HelpContext(int context)
@@ -58,7 +59,7 @@ void TApplication::ShowAnyException(const std::exception& error)
     if (TApplication* app = Instance())
         app->ShowException(error);
     else
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
                               QString::fromUtf8(error.what()));
 }
 

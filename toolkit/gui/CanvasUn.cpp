@@ -35,6 +35,7 @@ TCanvas::TCanvas()
       FFontColour(clWindowText)
 {
     FFont.setPointSize(8);
+    AddSansSerifFallbacks(FFont);
 }
 
 void TCanvas::SetSize(int width, int height)
