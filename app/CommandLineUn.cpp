@@ -15,7 +15,7 @@ void Print(std::FILE* stream, const QString& text)
 
 } // namespace
 
-TCommandLine ParseCommandLine(const QStringList& arguments)
+TCommandLine ParseCommandLine(const QStringList& arguments, bool reportMistakes)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -27,6 +27,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                                  QStringLiteral("[game-file]"));
     TCommandLine line;
     if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
+        if (!reportMistakes)
+            return line;
         const QString error = parser.errorText().isEmpty() ? QStringLiteral("Only one game file can be opened.")
                                                            : parser.errorText();
         Print(stderr, error + QStringLiteral("\n") + parser.helpText());

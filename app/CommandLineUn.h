@@ -12,4 +12,5 @@ struct TCommandLine {
 
 // Reads arguments (the program's name first). --help and --version, and a wrong option, print
 // their text (to standard output, or standard error for a mistake) and ask the program to end.
-TCommandLine ParseCommandLine(const QStringList& arguments);
+// Without reportMistakes a wrong option is passed over silently (see main).
+TCommandLine ParseCommandLine(const QStringList& arguments, bool reportMistakes = true);

@@ -12,11 +12,27 @@
 #define LUDRIM_APP_ID "ludrim"
 #endif
 
-int main(int argc, char** argv)
+namespace {
+void SetIdentity()
 {
-    TApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ludrim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUDRIM_VERSION));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // --help and --version answer without a display. Qt's own window options (-style, ...) are
+    // known only to the window application, which takes them out; mistakes are told there.
+    {
+        QCoreApplication console(argc, argv);
+        SetIdentity();
+        const TCommandLine early = ParseCommandLine(QCoreApplication::arguments(), false);
+        if (early.Exit)
+            return *early.Exit;
+    }
+    TApplication application(argc, argv);
+    SetIdentity();
     QGuiApplication::setDesktopFileName(QStringLiteral(LUDRIM_APP_ID));
     const TCommandLine line = ParseCommandLine(QCoreApplication::arguments());
     if (line.Exit)

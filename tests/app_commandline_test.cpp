@@ -17,21 +17,29 @@ struct TRun {
     QString Err;
 };
 
-TRun RunProgram(const QStringList& arguments)
+// noDisplay: as on a console, with no display and Qt's usual window system.
+TRun RunProgram(const QStringList& arguments, bool noDisplay = false)
 {
     QProcess program;
+    if (noDisplay) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        program.setProcessEnvironment(environment);
+    }
     program.start(QCoreApplication::applicationDirPath() + "/ludrim", arguments);
     EXPECT_TRUE(program.waitForFinished(20000)) << "the program ends by itself";
     return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
             QString::fromLocal8Bit(program.readAllStandardError())};
 }
 
-TEST(CommandLine, HelpVersionAndMistakesAnswerWithoutAWindow)
+TEST(CommandLine, HelpAndVersionAnswerWithoutADisplayAndMistakesWithTheUsage)
 {
-    const TRun version = RunProgram({"--version"});
+    const TRun version = RunProgram({"--version"}, true);
     EXPECT_EQ(version.Code, 0);
     EXPECT_EQ(version.Out, "ludrim 1.10\n");
-    const TRun help = RunProgram({"--help"});
+    const TRun help = RunProgram({"--help"}, true);
     EXPECT_EQ(help.Code, 0);
     for (const char* part : {"--version", "--help", "game-file"})
         EXPECT_TRUE(help.Out.contains(part)) << part;

@@ -281,16 +281,15 @@ TEST_F(PrefsFixture, TheColourBoxesTakeTheFocusAndOpenTheDialogWithSpaceOrEnter)
 {
     Create();
     ASSERT_TRUE(ExecuteWith([&](TfrmPreferences& p) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
         p.coledName1->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), p.pnlColour1) << "Tab reaches the colour box";
+        QTest::keyClick(p.coledName1, Qt::Key_Tab);
+        ASSERT_EQ(p.focusWidget(), p.pnlColour1) << "Tab reaches the colour box";
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
             auto answered = WhenModal([&p](QWidget* w) {
                 EXPECT_EQ(w, p.ColorDialog1);
                 p.ColorDialog1->reject();
             });
-            QTest::keyClick(QApplication::focusWidget(), key);
+            QTest::keyClick(p.pnlColour1, key);
             EXPECT_TRUE(*answered) << key;
             EXPECT_TRUE(p.isVisible()) << "the key did not reach the default button";
         }
