@@ -1,5 +1,6 @@
 # Installing and packaging: the program, its help, and what a desktop needs to list, start and
-# describe it, in the places GNUInstallDirs gives. `cpack -G DEB` makes the Debian package.
+# describe it, in the places GNUInstallDirs gives. `cpack -G DEB` makes the Debian package; Debian
+# keeps games in /usr/games, so configure that build with -DCMAKE_INSTALL_BINDIR=games.
 set(LUDRIM_RES ${CMAKE_SOURCE_DIR}/resources)
 set(LUDRIM_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/ludrim)
 
@@ -37,10 +38,10 @@ set(CPACK_PACKAGE_VENDOR "Dudeza Games")
 set(CPACK_PACKAGE_CONTACT "Dudeza Games <games@dudeza-games.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mathematical board game of skill for two players")
 set(CPACK_PACKAGE_DESCRIPTION "Two players, or one against the computer, share a square board of
-numbered cells. Player 1 takes a cell in the marker's row, player 2 a cell in the
-marker's column; the value is added to the mover's score and the marker moves to
-the cell taken. When the player to move has no cell left the game ends and the
-higher score wins.")
+numbered cells. Player 1 takes a cell in the marker's row, player 2 a cell
+in the marker's column; the value is added to the mover's score and the
+marker moves to the cell taken. When the player to move has no cell left
+the game ends and the higher score wins.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
