@@ -55,6 +55,14 @@ TEST_F(KeyboardTest, AWholeGameAgainstTheComputerIsPlayedByKeysAlone)
 {
     SetPlayers(false, true);
     StartHumanGame(lgs6x6);
+    // Watches the board all game long: a frame seen while a move's cell flashes is a fault.
+    Engine->SetFlashInterval(5);
+    bool framedDuringAMove = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        framedDuringAMove |= Engine->MoveRunning() && Engine->FocusFrame().Col >= 0;
+    });
+    watch.start(1);
     int humanMoves = 0;
     while (Engine->IsPlaying()) {
         ASSERT_TRUE(WaitForHumanTurn());
@@ -80,6 +88,7 @@ TEST_F(KeyboardTest, AWholeGameAgainstTheComputerIsPlayedByKeysAlone)
         }
     }
     EXPECT_GE(humanMoves, 2);
+    EXPECT_FALSE(framedDuringAMove) << "no frame during a flash";
     ASSERT_EQ(Results.size(), 1u);
     EXPECT_EQ(Engine->FocusFrame(), TGridCoord{}) << "no frame between games";
     const int games = NewGames;
