@@ -33,3 +33,8 @@ void TApplicationWindows::Show()
 {
     FFrontScreen->show();
 }
+
+void TApplicationWindows::OpenGameFile(const QString& fileName)
+{
+    FGameWindow->OpenGameFile(fileName, FFrontScreen->SelectedSize());
+}

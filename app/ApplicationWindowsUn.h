@@ -2,6 +2,7 @@
 // The program's windows, created hidden in the program's order and destroyed in an order that
 // lets the last saves find what they need.
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ public:
 
     // Shows the main window.
     void Show();
+    // Instead of the main window: the game window with the game saved in fileName, loaded as
+    // its Load command would (a refused file is reported the same way, then a new game starts).
+    void OpenGameFile(const QString& fileName);
 
 private:
     std::unique_ptr<TfrmSplash> FFrontScreen;

@@ -45,7 +45,7 @@ const TGameAction kActions[] = {
      &TfrmLudrimGame::actPreferencesExecute},
     {"actAbout", "help", "&About Ludrim...", "about this game", "", 0, &TfrmLudrimGame::actAboutExecute},
     {"actHowToUse", "help", "&How To Use Ludrim", "Ludrim tutorial", "", 0, &TfrmLudrimGame::actHowToUseExecute},
-    {"actContents", "help", "&Contents", "view the help file", "", 0, &TfrmLudrimGame::actContentsExecute},
+    {"actContents", "help", "&Contents", "view the help file", "F1", 0, &TfrmLudrimGame::actContentsExecute},
 };
 
 // The main menu: each item names its action; a name starting with '-' is a separator, and

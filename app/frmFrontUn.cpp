@@ -1,5 +1,6 @@
 #include "app/frmFrontUn.h"
 
+#include "app/BoardKeysUn.h"
 #include "app/PicturesUn.h"
 #include "controls/WidgetKitUn.h"
 #include "app/frmAboutUn.h"
@@ -63,7 +64,7 @@ TfrmLudrimGame::TfrmLudrimGame(TfrmGameBoard* gameBoard, const std::string& prog
     LoadPictures();
     setObjectName(QStringLiteral("frmLudrimGame"));
     setWindowTitle(QStringLiteral("Ludrim"));
-    setWindowIcon(QIcon(QStringLiteral(":/ludrim.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ludrim.svg")));
     setFont(PixelFont(QStringLiteral("Arial"), 11));
     BuildActions();
     BuildLayout();
@@ -118,6 +119,7 @@ void TfrmLudrimGame::FormCreate()
     FEngine->OnSizeChanged = [this](QObject* s) { EngineSizeChanged(s); };
     FEngine->OnTurn = [this](QObject* s, int player) { EngineTurn(s, player); };
     FEngine->OnMoveFinished = [this](QObject* s) { EngineMoveFinished(s); };
+    new TBoardKeys(FEngine); // keyboard play; follows the handlers above
     PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);
     PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));
     FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
@@ -158,7 +160,23 @@ void TfrmLudrimGame::showEvent(QShowEvent* event)
 void TfrmLudrimGame::FormShow()
 {
     CentreOnDesktop(this);
-    ExecuteAction(actNewGame);
+    if (FNewGameOnShow)
+        ExecuteAction(actNewGame);
+}
+
+void TfrmLudrimGame::OpenGameFile(const QString& fileName, TLudrimGameSize Size)
+{
+    ApplyPreferences();
+    FNewGameOnShow = false;
+    show();
+    FNewGameOnShow = true;
+    bool loaded = false;
+    TApplication::Guard([this, &fileName, &loaded] {
+        FEngine->LoadGame(fileName.toStdString());
+        loaded = true;
+    });
+    if (!loaded)
+        ChangeGameSize(Size);
 }
 
 void TfrmLudrimGame::closeEvent(QCloseEvent* event)
@@ -251,13 +269,10 @@ void TfrmLudrimGame::ApplyPreferences()
     FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
     ApplyPlayerTypes();
     const TLudrimGamePreferences& prefs = FEngine->Preferences();
-    QPalette palette = lblPlayerName1->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(prefs.Player1Colour()));
-    lblPlayerName1->setPalette(palette);
+    SetTextColour(lblPlayerName1, prefs.Player1Colour());
     lblPlayerName1->setText(Q(prefs.Player1Name()));
     lblPlayerName1->adjustSize();
-    palette.setColor(QPalette::WindowText, ToQColor(prefs.Player2Colour()));
-    lblPlayerName2->setPalette(palette);
+    SetTextColour(lblPlayerName2, prefs.Player2Colour());
     lblPlayerName2->setText(Q(prefs.Player2Name()));
     lblPlayerName2->adjustSize();
     FGameBoard->ApplyPreferences(PreferencesWindow->Preferences());
@@ -391,9 +406,7 @@ void TfrmLudrimGame::EngineTurn(QObject*, int Player)
         text += "ONLY ONE MOVE AVAILBLE"; // kept as spelt: the game's own text
     else
         text += Format("%d moves available", FEngine->PossibleMoves());
-    QPalette palette = lblTurn->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    lblTurn->setPalette(palette);
+    SetTextColour(lblTurn, colour);
     lblTurn->setText(Q(text));
     btnResign->setEnabled(FEngine->TotalMovesMade() > 1);
 }

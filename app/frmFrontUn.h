@@ -31,6 +31,9 @@ public:
 
     // Applies the preferences, sets the board size (a new game) and shows the window.
     void StartGame(TLudrimGameSize Size);
+    // Applies the preferences, shows the window and loads fileName as Load does; when the file
+    // is refused (its error shown as Load shows it), a new game of Size starts instead.
+    void OpenGameFile(const QString& fileName, TLudrimGameSize Size);
 
     // The window closed: the front screen comes back.
     void SetFrontScreen(QWidget* window) { FFrontScreen = window; }
@@ -106,6 +109,7 @@ private:
     QWidget* FFrontScreen = nullptr;
     std::map<QString, QAction*> FActions;
     std::function<void()> FPendingCommand; // given during the running move
+    bool FNewGameOnShow = true;
 
     QFrame* pnlGrid = nullptr;
     QFrame* pnlRightPane = nullptr;

@@ -1,5 +1,6 @@
 #include "app/frmSplashUn.h"
 
+#include "app/HelpFileUn.h"
 #include "app/PicturesUn.h"
 #include "controls/WidgetKitUn.h"
 #include "app/frmFrontUn.h"
@@ -14,8 +15,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QToolButton>
 
 #ifndef LUDRIM_WEB_PAGE
@@ -25,6 +28,8 @@
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+const QString kHelpMissing =
+    QStringLiteral("The help file \"Help.hlp\" could not be found. Reinstall Dudeza Ludrim to restore it.");
 
 // The four commands of the front screen, each with its flat button in its own panel.
 struct TSplashCommand {
@@ -41,13 +46,13 @@ struct TSplashCommand {
 
 const TSplashCommand kCommands[] = {
     {"actHowToPlay", "&How To Play", "click to display instructions on how to play Dudeza Ludrim",
-     ":/images/howtoplay.png", &TfrmSplash::actHowToPlayExecute, "pnlHowToPlay", "btnHowToPlay",
+     ":/images/howtoplay.svg", &TfrmSplash::actHowToPlayExecute, "pnlHowToPlay", "btnHowToPlay",
      "shows instructions on how to play Dudeza Ludrim", 16},
-    {"actPlay", "&Play", "click to play a game", ":/images/play.png", &TfrmSplash::actPlayExecute,
+    {"actPlay", "&Play", "click to play a game", ":/images/play.svg", &TfrmSplash::actPlayExecute,
      "pnlPlayBtn", "btnPlay", "click to play the game", 128},
-    {"actPreferences", "Pre&ferences", "show game preferences", ":/images/preferences.png",
+    {"actPreferences", "Pre&ferences", "show game preferences", ":/images/preferences.svg",
      &TfrmSplash::actPreferencesExecute, "pnlPreference", "btnPreferences", "show games preferences", 240},
-    {"actExit", "&Exit", "close Ludrim", ":/images/exit.png", &TfrmSplash::actExitExecute, "pnlExitBtn",
+    {"actExit", "&Exit", "close Ludrim", ":/images/exit.svg", &TfrmSplash::actExitExecute, "pnlExitBtn",
      "btnExit", "close Dudeza Ludrim", 352},
 };
 
@@ -60,7 +65,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     LoadPictures();
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("About Ludrim"));
-    setWindowIcon(QIcon(QStringLiteral(":/ludrim.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ludrim.svg")));
     setFont(PixelFont(kArial, 11));
     setFixedSize(479, 296);
     BuildLayout();
@@ -91,7 +96,8 @@ void TfrmSplash::BuildInfoPanels(QWidget* surround)
     logoPanel->setAutoFillBackground(true);
     logoPanel->setPalette(QPalette(Qt::white, Qt::white));
     QLabel* logo = MakeLabel(logoPanel, "imgLogo", QRect(6, 6, 187, 110), QString());
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
+    // Drawn for the screen's density, so that it stays sharp at any scale factor.
+    logo->setPixmap(QIcon(QStringLiteral(":/images/logo.svg")).pixmap(logo->size(), qApp->devicePixelRatio()));
     logo->setCursor(Qt::PointingHandCursor);
     logo->setToolTip(QStringLiteral("double-click to visit our web site: ") + WebPageWithoutScheme());
     logo->setStatusTip(logo->toolTip());
@@ -122,9 +128,7 @@ void TfrmSplash::BuildNotices(QWidget* surround)
     QFont font = address->font();
     font.setUnderline(true);
     address->setFont(font);
-    QPalette palette = address->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(0xFF0000));
-    address->setPalette(palette);
+    SetTextColour(address, 0xFF0000);
     address->setCursor(Qt::PointingHandCursor);
     OnClick(address, [this, address]() { imgLogoDblClick(address); });
 }
@@ -150,6 +154,8 @@ void TfrmSplash::BuildButtons(QWidget* surround)
         button->setStatusTip(QString::fromLatin1(command.ButtonHint));
     }
     actHowToPlay = findChild<QAction*>(QStringLiteral("actHowToPlay"));
+    auto contents = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(contents, &QShortcut::activated, this, [this] { TApplication::Guard([this] { ShowHelp(1); }); });
 }
 
 void TfrmSplash::FormCreate()
@@ -163,19 +169,28 @@ void TfrmSplash::CheckHelpFile()
     CheckHelpFileIn(QCoreApplication::applicationDirPath());
 }
 
-void TfrmSplash::CheckHelpFileIn(const QString& folder)
+void TfrmSplash::CheckHelpFileIn(const QString& folder, const QString& resource)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("Help.hlp"));
-    FHelpAvailable = QFileInfo(path).isFile();
-    actHowToPlay->setEnabled(FHelpAvailable);
+    const QString path = LocateHelpFile(folder, resource);
+    FHelpAvailable = !path.isEmpty();
     if (FHelpAvailable && TApplication::Instance())
         TApplication::Instance()->SetHelpFile(path);
 }
 
 void TfrmSplash::actHowToPlayExecute(QObject*)
 {
+    ShowHelp(2);
+}
+
+void TfrmSplash::ShowHelp(int context)
+{
+    // A copy without its help says so rather than leaving the button dead.
+    if (!FHelpAvailable) {
+        QMessageBox::information(this, QStringLiteral("Dudeza Ludrim"), kHelpMissing);
+        return;
+    }
     if (TApplication::Instance())
-        TApplication::Instance()->HelpContext(2);
+        TApplication::Instance()->HelpContext(context);
 }
 
 void TfrmSplash::actPlayExecute(QObject*)

@@ -1,6 +1,7 @@
 #pragma once
 // The front screen: the program's main window, from which the player starts a game, opens the
 // preferences and the help, visits the maker's web page or quits.
+#include "app/HelpFileUn.h"
 #include "core/LudrimTypesUn.h"
 
 #include <QString>
@@ -20,8 +21,9 @@ public:
 
     TLudrimGameSize SelectedSize() const { return FSelectedSize; }
     bool HelpAvailable() const { return FHelpAvailable; }
-    // Looks for "Help.hlp" in folder; the program looks beside its executable.
-    void CheckHelpFileIn(const QString& folder);
+    // Looks for "Help.hlp" for a program run from folder (see LocateHelpFile); the program
+    // passes its executable's folder. resource is the compiled-in copy (empty: none).
+    void CheckHelpFileIn(const QString& folder, const QString& resource = kHelpResource);
 
     // The maker's web page, and the same without its scheme (as the logo's hint shows it).
     static QString WebPage();
@@ -44,6 +46,8 @@ protected:
 private:
     void FormCreate();
     void CheckHelpFile();
+    // Help at context, or a message that the help file is missing.
+    void ShowHelp(int context);
     void BuildLayout();
     void BuildInfoPanels(QWidget* surround);
     void BuildNotices(QWidget* surround);

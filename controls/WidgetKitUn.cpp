@@ -2,6 +2,7 @@
 
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GlyphButtonUn.h"
+#include "toolkit/gui/GraphicsUn.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,10 +10,18 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
 // Outside any namespace, as the resource system asks.
+void SetTextColour(QWidget* widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ReadableOn(ToQColor(colour), palette.color(QPalette::Window)));
+    widget->setPalette(palette);
+}
+
 bool ExecuteAction(QAction* action)
 {
     if (!action || !action->isEnabled())

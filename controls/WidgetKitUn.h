@@ -2,6 +2,8 @@
 // Small pieces every window shares: running an action the way a command runs, buttons bound to
 // actions, hooks on single events, and components placed at fixed pixel places. The only copy:
 // the game window, the front screen, the score board and the preferences window all use it.
+#include "toolkit/ColourUn.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -45,6 +47,9 @@ private:
 
 // Runs onClick when the widget is clicked (or double-clicked, with doubleClick) with the left button.
 void OnClick(QWidget* widget, std::function<void()> onClick, bool doubleClick = false);
+
+// Colours widget's text with colour, made readable against the window colour of its palette.
+void SetTextColour(QWidget* widget, TColor colour);
 
 // Keeps tooltips from showing on the window and every control it has now.
 void SuppressToolTips(QWidget* root);

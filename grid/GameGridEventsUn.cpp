@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 
 bool TCustomGameGrid::event(QEvent* event)
@@ -32,6 +33,38 @@ void TCustomGameGrid::paintEvent(QPaintEvent* event)
         Paint();
     QPainter painter(this);
     painter.drawImage(event->rect(), FCanvas.Image(), event->rect());
+    DrawFocusFrame(painter);
+}
+
+// --- the keyboard's focus frame ---
+
+void TCustomGameGrid::SetFocusFrame(TGridCoord value)
+{
+    if (value == FFocusFrame)
+        return;
+    update(FocusFrameRect());
+    FFocusFrame = value;
+    update(FocusFrameRect());
+}
+
+QRect TCustomGameGrid::FocusFrameRect() const
+{
+    if (FFocusFrame.Col < 0 || FFocusFrame.Row < 0 || FFocusFrame.Col >= ColCount() || FFocusFrame.Row >= RowCount())
+        return QRect();
+    return CellRect(FFocusFrame.Col, FFocusFrame.Row).ToQRect();
+}
+
+void TCustomGameGrid::DrawFocusFrame(QPainter& painter) const
+{
+    const QRect cell = FocusFrameRect();
+    if (cell.isEmpty() || !hasFocus())
+        return;
+    // Dark outside, light inside: seen on every cell colour.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawRect(cell.adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRect(cell.adjusted(3, 3, -3, -3));
 }
 
 void TCustomGameGrid::resizeEvent(QResizeEvent* event)
@@ -82,6 +115,7 @@ void TCustomGameGrid::mouseMoveEvent(QMouseEvent* event)
 void TCustomGameGrid::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    update(FocusFrameRect());
     if (OnEnter)
         OnEnter(this);
 }
@@ -89,6 +123,7 @@ void TCustomGameGrid::focusInEvent(QFocusEvent* event)
 void TCustomGameGrid::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    update(FocusFrameRect());
     if (OnExit)
         OnExit(this);
 }

@@ -7,6 +7,7 @@
 #include "toolkit/gui/ImageListUn.h"
 
 #include <QFont>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -34,6 +35,8 @@ using TGridNotifyEvent = std::function<void(QObject* Sender)>;
 using TGridSelectCellEvent = std::function<void(QObject* Sender, int Col, int Row, bool& CanSelect)>;
 using TGridDragOverEvent = std::function<void(QObject* Sender, QObject* Source, int X, int Y, bool& Accept)>;
 using TGridDragDropEvent = std::function<void(QObject* Sender, QObject* Source, int X, int Y)>;
+
+class QPainter;
 
 class TCustomGameGrid : public QWidget {
     Q_OBJECT
@@ -132,6 +135,11 @@ public:
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign value);
 
+    // The keyboard's focus frame: drawn over the cell while the control has the focus, never
+    // into the back buffer or the cells; (-1, -1) shows none.
+    TGridCoord FocusFrame() const { return FFocusFrame; }
+    void SetFocusFrame(TGridCoord value);
+
     // --- internal state, readable for tests and descendants ---
     bool NeedsRecalc() const { return FNeedsRecalc; }
     bool UpdatesEnabled() const { return FUpdatesEnabled; }
@@ -177,6 +185,8 @@ private:
     void FollowParent(bool follow);
     void DrawCell3DEdges(const TRect& r);
     bool CellLaidOut(int Col, int Row) const;
+    void DrawFocusFrame(QPainter& painter) const;
+    QRect FocusFrameRect() const;
 
     std::unique_ptr<TBoardGame> FBoardGame;
     TCanvas FCanvas;
@@ -209,4 +219,5 @@ private:
     bool FUpdatesEnabled = false;
     QSize FKnownSize;     // the size last reported to OnResize
     QRect FFlushRect;     // set while RepaintCell shows one cell from the back buffer
+    TGridCoord FFocusFrame;
 };

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -17,14 +16,8 @@ std::string SettingsPath(const std::string& programFolder)
     return programFolder + "Settings.dat"; // the name existing installations hold
 }
 
-// Proven by creating a file there: as root, permission bits alone say nothing.
-bool CanWriteIn(const QString& folder)
-{
-    if (!QFileInfo(folder).isDir())
-        return false;
-    QTemporaryFile probe(folder + "/.ludrim-write-test-XXXXXX");
-    return probe.open();
-}
+// An empty file of this name beside the executable makes a portable copy: its files stay with it.
+const char* const kPortableMarker = "ludrim.portable";
 
 std::string WithSeparator(const QString& folder)
 {
@@ -76,7 +69,7 @@ void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& progra
 std::string SettingsFolderFor(const std::string& executableFolder)
 {
     QString folder = QString::fromStdString(executableFolder);
-    if (CanWriteIn(folder))
+    if (QFileInfo(QDir(folder).filePath(QString::fromLatin1(kPortableMarker))).isFile())
         return WithSeparator(folder);
     QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (config.isEmpty() || !QDir().mkpath(config))

@@ -15,7 +15,8 @@ void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolde
 void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& programFolder);
 
 // Where "Settings.dat" and "ScoreBrd.dat" live, with a trailing separator: the folder of the
-// running program when it can be written, otherwise the user's configuration folder.
+// running program when the marker file "ludrim.portable" stands in it (a build tree, a portable
+// copy), otherwise the user's configuration folder, whatever the program's folder permits.
 std::string ProgramFolder();
 // The same choice for a given program folder.
 std::string SettingsFolderFor(const std::string& executableFolder);

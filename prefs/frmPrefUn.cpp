@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -27,9 +28,8 @@ TfrmPreferences::TfrmPreferences(QWidget* owner, TfrmGameBoard* gameBoard, const
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(448, 249);
-    // Where the old face is missing, a face of its widths keeps the captions inside their boxes.
     QFont face = PixelFont(QStringLiteral("MS Sans Serif"), 11);
-    face.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    AddSansSerifFallbacks(face);
     setFont(face);
     CreateControls();
     FormCreate();
@@ -86,6 +86,7 @@ QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
     panel->setCursor(Qt::PointingHandCursor);
+    panel->setFocusPolicy(Qt::StrongFocus); // Space or Enter opens the colour dialog
     panel->installEventFilter(this);
     auto computer = MakeCheckBox(group, QStringLiteral("cbxPlayer%1IsComputer").arg(player), QRect(56, 56, 153, 17),
                                  QStringLiteral("Played By The Computer"));
@@ -193,14 +194,41 @@ void TfrmPreferences::SetPanelColour(int player, TColor colour)
 
 bool TfrmPreferences::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == pnlColour1)
-            TApplication::Guard([this] { pnlColour1Click(); });
-        else if (watched == pnlColour2)
-            TApplication::Guard([this] { pnlColour2Click(); });
+    if (watched != pnlColour1 && watched != pnlColour2)
+        return QDialog::eventFilter(watched, event);
+    auto panel = static_cast<QFrame*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            ColourPanelClick(panel);
+        break;
+    case QEvent::KeyPress:
+        if (IsPressKey(static_cast<QKeyEvent*>(event)->key())) {
+            ColourPanelClick(panel);
+            return true; // not the dialog's default button
+        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // The focused box stands out with a plain frame of its own.
+        panel->setFrameStyle(panel->hasFocus() ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Raised);
+        break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmPreferences::IsPressKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void TfrmPreferences::ColourPanelClick(QFrame* panel)
+{
+    if (panel == pnlColour1)
+        TApplication::Guard([this] { pnlColour1Click(); });
+    else
+        TApplication::Guard([this] { pnlColour2Click(); });
 }
 
 void TfrmPreferences::pnlColour1Click()

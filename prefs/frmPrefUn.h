@@ -64,6 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Opens centred on its owner, the game window, also while that window is hidden.
     void showEvent(QShowEvent* event) override;
+    static bool IsPressKey(int key);
+    void ColourPanelClick(QFrame* panel);
 
 private:
     void CreateControls();

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the game and the tests need, when any is missing.
+# Installs the Debian 12 packages that are missing, for one purpose:
+#   deps.sh play   what building and running the game needs;
+#   deps.sh test   that, and what the tests, benchmarks, fuzz targets and install checks need.
 set -euo pipefail
-packages=(
+play=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
+  fonts-liberation
+)
+test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool
+  desktop-file-utils appstream
 )
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite:
-#  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests;
+#  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests,
+#     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli;
 #  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. the fuzz targets, built with clang and run for a short while each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
@@ -13,6 +14,9 @@ echo "== Debug build and tests (warnings are errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Install into a temporary prefix and validate it"
+bash scripts/check-install.sh build
 
 echo "== Sanitizer build and tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_SANITIZE=ON -DLUDRIM_BUILD_BENCH=OFF

@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -100,15 +103,76 @@ TEST_F(AppTest, HelpFileIsLookedForBesideTheExecutableNotInTheWorkingFolder)
               QDir(QCoreApplication::applicationDirPath()).filePath("Help.hlp"));
 }
 
-TEST_F(AppTest, NoHelpFileGreysHowToPlayAndLeavesTheHelpFileEmpty)
+// The data folders of the desktop, pointed at a temporary folder for one test.
+class HelpPlaces : public AppTest {
+protected:
+    QTemporaryDir Root;
+    QByteArray SavedHome = qgetenv("XDG_DATA_HOME");
+    QByteArray SavedDirs = qgetenv("XDG_DATA_DIRS");
+
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", Root.filePath("home-data").toUtf8());
+        qputenv("XDG_DATA_DIRS", Root.filePath("system-data").toUtf8());
+        AppTest::SetUp();
+    }
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        qputenv("XDG_DATA_HOME", SavedHome);
+        qputenv("XDG_DATA_DIRS", SavedDirs);
+    }
+    QString Put(const QString& relative)
+    {
+        const QString path = Root.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><a name=\"2\">How to play</a></body></html>");
+        return path;
+    }
+};
+
+TEST_F(HelpPlaces, HelpIsFoundBesideTheProgramInItsDataFoldersOrCompiledIn)
+{
+    const QString bin = Root.filePath("prefix/bin");
+    QDir().mkpath(bin);
+    EXPECT_EQ(LocateHelpFile(bin), kHelpResource) << "nothing on disk: the compiled-in copy";
+    const QString system = Put("system-data/ludrim/Help.hlp");
+    EXPECT_EQ(LocateHelpFile(bin), system);
+    const QString home = Put("home-data/ludrim/Help.hlp");
+    EXPECT_EQ(LocateHelpFile(bin), home) << "the user's data folder comes before the system's";
+    const QString installed = Put("prefix/share/ludrim/Help.hlp");
+    EXPECT_EQ(LocateHelpFile(bin), installed) << "the program's own installation comes first";
+    const QString beside = Put("prefix/bin/Help.hlp");
+    EXPECT_EQ(LocateHelpFile(bin), beside) << "a copy beside the program wins";
+}
+
+TEST_F(HelpPlaces, TheCompiledInHelpOpensAtHowToPlay)
+{
+    QTemporaryDir empty;
+    Front->CheckHelpFileIn(empty.path());
+    ASSERT_TRUE(Front->HelpAvailable());
+    ExecuteAction(FrontAction("actHowToPlay"));
+    THelpViewer* viewer = TApplication::Instance()->HelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->Browser()->toPlainText().contains("Ludrim"));
+}
+
+TEST_F(HelpPlaces, MissingHelpIsSaidByHowToPlayAndKeepsTheOtherHelpCommandsSilent)
 {
     QTemporaryDir empty;
     TApplication::Instance()->SetHelpFile(QString());
-    Front->CheckHelpFileIn(empty.path());
+    Front->CheckHelpFileIn(empty.path(), QString());
     EXPECT_FALSE(Front->HelpAvailable());
-    EXPECT_FALSE(FrontAction("actHowToPlay")->isEnabled());
-    EXPECT_FALSE(Front->findChild<QToolButton*>("btnHowToPlay")->isEnabled());
+    EXPECT_TRUE(FrontAction("actHowToPlay")->isEnabled());
     EXPECT_TRUE(TApplication::Instance()->HelpFile().isEmpty());
+    QString text;
+    auto answered = AnswerMessageBox("OK", &text);
+    ExecuteAction(FrontAction("actHowToPlay"));
+    EXPECT_TRUE(*answered);
+    EXPECT_TRUE(text.contains("Help.hlp")) << text.toStdString();
     ExecuteAction(Act("actContents"));
     EXPECT_EQ(TApplication::Instance()->HelpViewer(), nullptr) << "no help file: help shows nothing";
 }

@@ -67,6 +67,8 @@ TEST_F(AppFixture, TheDefaultDisplayIsAnErrorBoxCaptionedWithTheTitle)
     App->OnShowException = nullptr;
     App->SetTitle(QStringLiteral("Dudeza Ludrim"));
     EXPECT_EQ(App->Title(), QStringLiteral("Dudeza Ludrim"));
+    // Qt's display name would be added to every caption by the window system.
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("Dudeza Ludrim"));
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     auto answered = WhenModal([&](QWidget* w) {

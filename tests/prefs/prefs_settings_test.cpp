@@ -104,6 +104,7 @@ TEST_F(SettingsTest, RefusedWriteNamesTheSettingsFile)
     }
 }
 
+<<<<<<< HEAD:tests/prefs/prefs_settings_test.cpp
 // Guards against the end of a run rewriting the file once per key.
 TEST_F(SettingsTest, SaveRewritesTheFileOnce)
 {
@@ -117,25 +118,38 @@ TEST_F(SettingsTest, SaveRewritesTheFileOnce)
 }
 
 TEST(ProgramFolder, IsTheWritableProgramFolderWithASeparator)
+=======
+TEST(ProgramFolder, TheBuildTreeIsAPortableCopy)
+>>>>>>> i8:tests/prefs_settings_test.cpp
 {
+    ASSERT_TRUE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/ludrim.portable"))
+        << "the build puts the marker beside its executables";
     EXPECT_EQ(ProgramFolder(), QCoreApplication::applicationDirPath().toStdString() + "/");
 }
 
-TEST(ProgramFolder, FallsBackToTheUserConfigurationFolder)
+// An installed copy writes into the configuration folder even when its own folder is writable
+// (a prefix such as ~/.local); only the marker keeps the files beside the executable.
+TEST(ProgramFolder, ConfigurationFolderUnlessTheMarkerStandsBesideTheExecutable)
 {
     TempFolder home;
     QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", home.dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.Path("config").c_str());
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    const std::string chosen = SettingsFolderFor(home.Path("no-such-folder"));
+    const std::string writableBin = home.Path("bin");
+    QDir().mkpath(QString::fromStdString(writableBin));
+    const std::string installed = SettingsFolderFor(writableBin);
+    const std::string missing = SettingsFolderFor(home.Path("no-such-folder"));
+    WriteAll(writableBin + "/ludrim.portable", "");
+    const std::string portable = SettingsFolderFor(writableBin);
     if (previous.isNull())
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", previous);
-    EXPECT_TRUE(config.startsWith(home.dir.path()));
-    EXPECT_EQ(chosen, config.toStdString() + "/");
+    EXPECT_TRUE(config.startsWith(QString::fromStdString(home.Path("config"))));
+    EXPECT_EQ(installed, config.toStdString() + "/");
+    EXPECT_EQ(missing, config.toStdString() + "/");
     EXPECT_TRUE(QFileInfo(config).isDir());
-    EXPECT_EQ(SettingsFolderFor(home.dir.path().toStdString()), home.Folder());
+    EXPECT_EQ(portable, writableBin + "/");
 }
 
 } // namespace

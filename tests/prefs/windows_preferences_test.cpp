@@ -276,3 +276,22 @@ TEST_F(PrefsFixture, TheColourDialogChangesAPanelOnlyWhenConfirmed)
     EXPECT_EQ(Prefs->Preferences()->Player2Colour(), clBlue);
     EXPECT_EQ(Board.shpPlayer1->grab().toImage().pixel(60, 2), qRgb(0, 128, 0)); // applied by the game window
 }
+
+TEST_F(PrefsFixture, TheColourBoxesTakeTheFocusAndOpenTheDialogWithSpaceOrEnter)
+{
+    Create();
+    ASSERT_TRUE(ExecuteWith([&](TfrmPreferences& p) {
+        p.coledName1->setFocus();
+        QTest::keyClick(p.coledName1, Qt::Key_Tab);
+        ASSERT_EQ(p.focusWidget(), p.pnlColour1) << "Tab reaches the colour box";
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            auto answered = WhenModal([&p](QWidget* w) {
+                EXPECT_EQ(w, p.ColorDialog1);
+                p.ColorDialog1->reject();
+            });
+            QTest::keyClick(p.pnlColour1, key);
+            EXPECT_TRUE(*answered) << key;
+            EXPECT_TRUE(p.isVisible()) << "the key did not reach the default button";
+        }
+    }, true));
+}

@@ -55,12 +55,13 @@ TApplication* TApplication::Instance()
 
 QString TApplication::Title() const
 {
-    return applicationDisplayName();
+    return FTitle;
 }
 
+// Kept apart from Qt's display name, which the window system would append to every caption.
 void TApplication::SetTitle(const QString& title)
 {
-    setApplicationDisplayName(title);
+    FTitle = title;
 }
 
 void TApplication::HelpContext(int context)
@@ -95,7 +96,7 @@ void TApplication::ShowAnyException(const std::exception& error)
     if (TApplication* app = Instance())
         app->ShowException(error);
     else
-        ShowErrorBox(QApplication::activeWindow(), QApplication::applicationDisplayName(), error.what());
+        ShowErrorBox(QApplication::activeWindow(), QApplication::applicationName(), error.what());
 }
 
 void TApplication::Guard(const std::function<void()>& handler)

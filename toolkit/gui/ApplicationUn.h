@@ -57,6 +57,7 @@ private:
     static void ShowAnyException(const std::exception& error);
     void HintArrived(const QString& tip);
 
+    QString FTitle;
     QString FHelpFile;
     QString FHint;
     std::unique_ptr<THelpViewer> FHelpViewer;

@@ -30,6 +30,7 @@ TCanvas::TCanvas()
       FFontColour(clWindowText)
 {
     FFont.setPointSize(8);
+    AddSansSerifFallbacks(FFont);
 }
 
 TCanvas::~TCanvas() = default;

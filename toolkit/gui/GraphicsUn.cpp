@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QColor SystemColour(int index)
 {
@@ -40,6 +43,47 @@ QColor ToQColor(TColor colour)
     if (IsSystemColour(colour))
         return SystemColour(colour & 0xFF);
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+namespace {
+double Channel(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& c)
+{
+    return 0.2126 * Channel(c.redF()) + 0.7152 * Channel(c.greenF()) + 0.0722 * Channel(c.blueF());
+}
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background)
+{
+    if (std::round(ContrastRatio(colour, background) * 10) >= kReadableContrast * 10)
+        return colour;
+    // Towards white on a dark background, towards black on a light one, keeping the hue.
+    const bool darkBackground = Luminance(background) < 0.18;
+    const float hue = colour.hslHueF();
+    const float saturation = colour.hslSaturationF();
+    float lightness = colour.lightnessF();
+    QColor result = colour;
+    for (int step = 0; step < 100 && ContrastRatio(result, background) < kReadableContrast; ++step) {
+        lightness = std::clamp(lightness + (darkBackground ? 0.01f : -0.01f), 0.0f, 1.0f);
+        result = QColor::fromHslF(hue < 0 ? 0 : hue, saturation, lightness);
+    }
+    return result;
+}
+
+void AddSansSerifFallbacks(QFont& font)
+{
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
 QFont PixelFont(const QString& family, int pixelHeight, bool bold)

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QShowEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,6 +27,8 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FBrowser);
     resize(kWidth, kHeight);
+    auto close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void THelpViewer::showEvent(QShowEvent* event)
@@ -39,11 +43,14 @@ void THelpViewer::showEvent(QShowEvent* event)
 
 void THelpViewer::ShowContext(const QString& fileName, int context)
 {
-    const QString path = QFileInfo(fileName).absoluteFilePath();
+    // A compiled-in copy (":/...") is read from the program's resources.
+    const bool resource = fileName.startsWith(QLatin1Char(':'));
+    const QString path = resource ? fileName : QFileInfo(fileName).absoluteFilePath();
     if (path != FFileName) {
         FFileName = path;
+        const QUrl url = resource ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
         // The help file is HTML whatever its extension says.
-        FBrowser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+        FBrowser->setSource(url, QTextDocument::HtmlResource);
         setWindowTitle(FBrowser->documentTitle().isEmpty() ? QStringLiteral("Help") : FBrowser->documentTitle());
     }
     FBrowser->scrollToAnchor(QString::number(context));

@@ -1,0 +1,149 @@
+#include "app/BoardKeysUn.h"
+
+#include "engine/LudrimUn.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TBoardKeys::TBoardKeys(TLudrim* engine) : QObject(engine), FEngine(engine)
+{
+    engine->setFocusPolicy(Qt::StrongFocus);
+    engine->installEventFilter(this);
+    HookEngine();
+}
+
+void TBoardKeys::HookEngine()
+{
+    TLudrim* engine = FEngine;
+    auto turn = engine->OnTurn;
+    engine->OnTurn = [this, turn](QObject* sender, int player) {
+        if (turn)
+            turn(sender, player);
+        Refresh(true);
+    };
+    auto gameOver = engine->OnGameOver;
+    engine->OnGameOver = [this, gameOver](QObject* sender, TLudrimGameResult result) {
+        Hide();
+        if (gameOver)
+            gameOver(sender, result);
+    };
+    auto sizeChanged = engine->OnSizeChanged;
+    engine->OnSizeChanged = [this, sizeChanged](QObject* sender) {
+        Hide();
+        if (sizeChanged)
+            sizeChanged(sender);
+    };
+    // A click starts a move's flash: the frame goes first, and comes back if nothing was taken.
+    auto mouseDown = engine->OnMouseDown;
+    QPointer<TLudrim> guarded = engine;
+    engine->OnMouseDown = [this, guarded, mouseDown](QObject* sender, TMouseButton button, TShiftState shift,
+                                                     int x, int y) {
+        Hide();
+        if (mouseDown)
+            mouseDown(sender, button, shift, x, y);
+        if (guarded)
+            Refresh(false);
+    };
+}
+
+TGridCoord TBoardKeys::Frame() const
+{
+    return FEngine ? FEngine->FocusFrame() : TGridCoord{};
+}
+
+bool TBoardKeys::PersonToMove() const
+{
+    if (!FEngine->IsPlaying())
+        return false;
+    const TPlayerType mover = FEngine->CurrentPlayer() == 0 ? FEngine->Player1Type() : FEngine->Player2Type();
+    return mover == ptHuman;
+}
+
+bool TBoardKeys::InLine(TGridCoord cell) const
+{
+    const TLudrimLine line = FEngine->CurrentLine();
+    return line.DCol != 0 ? cell.Row == line.Row : cell.Col == line.Col;
+}
+
+TGridCoord TBoardKeys::NextAvailable(TGridCoord from, int step) const
+{
+    const TLudrimLine line = FEngine->CurrentLine();
+    const int side = FEngine->BoardSide();
+    int at = line.DCol != 0 ? from.Col : from.Row;
+    for (int i = 0; i < side; ++i) {
+        at = (at + step + side) % side;
+        const TGridCoord cell{line.Col + at * line.DCol, line.Row + at * line.DRow};
+        if (FEngine->IsCellAvailable(cell.Col, cell.Row))
+            return cell;
+    }
+    return TGridCoord{};
+}
+
+void TBoardKeys::Refresh(bool takeFocus)
+{
+    if (!FEngine)
+        return;
+    if (!PersonToMove()) {
+        Hide();
+        return;
+    }
+    TGridCoord cell = Frame();
+    if (cell.Col < 0 || !InLine(cell) || !FEngine->IsCellAvailable(cell.Col, cell.Row))
+        cell = NextAvailable({FEngine->MarkerCol(), FEngine->MarkerRow()}, 1);
+    FEngine->SetFocusFrame(cell);
+    if (takeFocus && cell.Col >= 0)
+        FEngine->setFocus(Qt::OtherFocusReason);
+}
+
+void TBoardKeys::Hide()
+{
+    if (FEngine)
+        FEngine->SetFocusFrame(TGridCoord{});
+}
+
+bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FEngine && event->type() == QEvent::KeyPress)
+        return KeyPressed(static_cast<QKeyEvent*>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+// Every arrow, Enter and Space stays with the board, framed or not: none reaches another control.
+bool TBoardKeys::KeyPressed(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const bool horizontal = FEngine->CurrentLine().DCol != 0;
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: step = horizontal ? -1 : 0; break;
+    case Qt::Key_Right: step = horizontal ? 1 : 0; break;
+    case Qt::Key_Up: step = horizontal ? 0 : -1; break;
+    case Qt::Key_Down: step = horizontal ? 0 : 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: TakeFramedCell(); return true;
+    default: return false;
+    }
+    if (step != 0 && Frame().Col >= 0)
+        FEngine->SetFocusFrame(NextAvailable(Frame(), step));
+    return true;
+}
+
+// The framed cell is taken by a click on it, so that the move is the mouse's in every respect.
+void TBoardKeys::TakeFramedCell()
+{
+    const TGridCoord cell = Frame();
+    if (cell.Col < 0)
+        return;
+    const QPointF centre = FEngine->CellRect(cell.Col, cell.Row).ToQRect().center();
+    const QPointF global = FEngine->mapToGlobal(centre);
+    QPointer<TLudrim> engine = FEngine;
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(engine, &press);
+    if (!engine)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(engine, &release);
+}
