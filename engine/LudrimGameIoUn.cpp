@@ -6,14 +6,11 @@
 #include <QPointer>
 
 namespace {
-const std::string kMarkerText = "<?>";
-const std::string kTakenText = "--";
-
 // A cell text the rules can read: the marker, a taken cell or a signed value.
 bool IsPlayableText(const std::string& text)
 {
-    int value = 0;
-    return text == kMarkerText || text == kTakenText || TryStrToInt(text, value);
+    TLudrimCell cell = 0;
+    return LudrimTryCellOfText(text, cell);
 }
 
 // Runs an event handler inside the file operation, so its failure reaches the caller as the
@@ -36,13 +33,13 @@ void TLudrim::SaveGame(const std::string& fileName)
     const TDateTime savedAt = Now();
     TLudrimGameFileData data;
     data.SavedAt = savedAt;
-    data.CurrentPlayer = FCurrentPlayer;
-    data.LastCellValue = FLastCellValue;
-    data.BoardSide = FBoardSide;
-    data.Score1 = FPlayerScores[0];
-    data.Score2 = FPlayerScores[1];
-    data.MarkerCol = FMarkerCol;
-    data.MarkerRow = FMarkerRow;
+    data.CurrentPlayer = CurrentPlayer();
+    data.LastCellValue = LastCellValue();
+    data.BoardSide = BoardSide();
+    data.Score1 = PlayerScore(0);
+    data.Score2 = PlayerScore(1);
+    data.MarkerCol = MarkerCol();
+    data.MarkerRow = MarkerRow();
     for (int c = 0; c < ColCount(); ++c)
         for (int r = 0; r < RowCount(); ++r)
             data.Cells.push_back({GetCellText(c, r), GetCellImageIndex(c, r), GetCellFontColour(c, r), GetCellColour(c, r)});
@@ -83,19 +80,18 @@ bool TLudrim::TakeSavedSize(int side)
     if (!self)
         return false;
     // Declined: the running game and its board stay as they were.
-    return !(wasPlaying && FIsPlaying) && FBoardSide == side;
+    return !(wasPlaying && FIsPlaying) && BoardSide() == side;
 }
 
 void TLudrim::RestorePosition(const TLudrimGameFileData& data)
 {
     FComputerTimer->SetEnabled(false);
     FLastSaved = data.SavedAt;
-    FLastCellValue = data.LastCellValue;
-    FCurrentPlayer = data.CurrentPlayer;
-    FMarkerCol = data.MarkerCol;
-    FMarkerRow = data.MarkerRow;
-    FPlayerScores[0] = data.Score1;
-    FPlayerScores[1] = data.Score2;
+    FPosition.SetLastValue(data.LastCellValue);
+    SetCurrentPlayer(data.CurrentPlayer);
+    FPosition.SetMarker(data.MarkerCol, data.MarkerRow);
+    FPosition.SetScore(0, data.Score1);
+    FPosition.SetScore(1, data.Score2);
     BeginUpdate();
     std::size_t i = 0;
     for (int c = 0; c < ColCount(); ++c)
@@ -107,6 +103,8 @@ void TLudrim::RestorePosition(const TLudrimGameFileData& data)
             SetCellColour(c, r, cell.FillColour);
         }
     EndUpdate();
+    // The cells keep the texts as saved; the core reads their values from them.
+    TakePositionFromCells();
 }
 
 // The saved game runs again with the saved player to move. Each move leaves one "--" cell, so
@@ -115,10 +113,11 @@ void TLudrim::RestorePosition(const TLudrimGameFileData& data)
 void TLudrim::ResumeLoadedGame()
 {
     QPointer<TLudrim> self(this);
-    FTotalMovesMade = 0;
-    for (int c = 0; c < ColCount(); ++c)
-        for (int r = 0; r < RowCount(); ++r)
-            FTotalMovesMade += GetCellText(c, r) == kTakenText;
+    int taken = 0;
+    for (int c = 0; c < BoardSide(); ++c)
+        for (int r = 0; r < BoardSide(); ++r)
+            taken += FPosition.Cell(c, r) == kCellTaken;
+    FPosition.SetMovesMade(taken);
     FGameResult = lgrPlaying;
     FIsPlaying = true;
     FireScore();
@@ -128,8 +127,8 @@ void TLudrim::ResumeLoadedGame()
         OnNewGame(this);
     if (!self)
         return;
-    FFlashCol = FMarkerCol;
-    FFlashRow = FMarkerRow;
+    FFlashCol = MarkerCol();
+    FFlashRow = MarkerRow();
     ShowMarker();
     if (!self)
         return;

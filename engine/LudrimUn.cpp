@@ -1,4 +1,4 @@
-// The engine's state, its rules for a move and the passing of the turn.
+// The engine's state on screen, a move from the core painted on the board, and the passing of the turn.
 #include "engine/LudrimUn.h"
 
 #include "controls/GenLibUn.h"
@@ -38,7 +38,7 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
 {
     SetHeight(241);
     SetWidth(241);
-    FBoardSide = 10;
+    FPosition.SetSide(10);
     SetColCount(10);
     SetRowCount(10);
     SetBorderStyle(bsNone);
@@ -82,52 +82,64 @@ TLudrim::~TLudrim()
 
 void TLudrim::SetMarkerPosition(int col, int row)
 {
-    FMarkerCol = col;
-    FMarkerRow = row;
+    FPosition.SetMarker(col, row);
     FFlashCol = col;
     FFlashRow = row;
 }
 
+void TLudrim::SetCurrentPlayer(int player)
+{
+    FPosition.SetMover(player);
+    FTurnPassing = false;
+}
+
+void TLudrim::TakePositionFromCells()
+{
+    for (int c = 0; c < BoardSide(); ++c)
+        for (int r = 0; r < BoardSide(); ++r) {
+            const std::string text = GetCellText(c, r);
+            TLudrimCell cell = 0;
+            if (!LudrimTryCellOfText(text, cell))
+                cell = StrToInt(text); // raises the conversion error, or is out of a value's range
+            FPosition.SetCell(c, r, cell);
+        }
+}
+
 TColor TLudrim::ValueColour(std::string_view text)
 {
-    if (text == kTakenText)
-        return clGray;
-    int value = 0;
-    if (!TryStrToInt(text, value))
-        return clBlack;
-    if (value < 0)
-        return clTeal;
-    if (value == 10)
-        return clMaroon;
-    if (value == 15)
-        return clFuchsia;
-    if (value == 0)
-        return clGreen;
-    return clBlue;
+    return LudrimValueColour(text);
+}
+
+void TLudrim::CheckCell(int Col, int Row) const
+{
+    if (Col < 0 || Row < 0 || Col >= BoardSide() || Row >= BoardSide())
+        GetCellText(Col, Row);
 }
 
 bool TLudrim::IsCellAvailable(int Col, int Row) const
 {
-    const std::string text = GetCellText(Col, Row);
-    return text != kMarkerText && text != kTakenText;
+    CheckCell(Col, Row);
+    return FPosition.IsAvailable(Col, Row);
 }
 
 int TLudrim::CellValue(int Col, int Row) const
 {
-    return StrToInt(GetCellText(Col, Row));
+    if (IsCellAvailable(Col, Row))
+        return FPosition.Cell(Col, Row);
+    return StrToInt(GetCellText(Col, Row)); // "<?>" and "--" are no number
 }
 
 TLudrimLine TLudrim::CurrentLine() const
 {
-    if (FCurrentPlayer == 0)
-        return {0, FMarkerRow, 1, 0};
-    return {FMarkerCol, 0, 0, 1};
+    if (CurrentPlayer() == 0)
+        return {0, MarkerRow(), 1, 0};
+    return {MarkerCol(), 0, 0, 1};
 }
 
 int TLudrim::CountAvailableInLine(int Col, int Row, int DCol, int DRow)
 {
     int count = 0;
-    for (int i = 0; i < FBoardSide; ++i, Col += DCol, Row += DRow) {
+    for (int i = 0; i < BoardSide(); ++i, Col += DCol, Row += DRow) {
         const TColor old = GetCellColour(Col, Row);
         SetCellColour(Col, Row, clAqua);
         if (IsCellAvailable(Col, Row))
@@ -141,7 +153,7 @@ int TLudrim::CountPossibleMoves() const
 {
     const TLudrimLine line = CurrentLine();
     int count = 0;
-    for (int i = 0; i < FBoardSide; ++i)
+    for (int i = 0; i < BoardSide(); ++i)
         if (IsCellAvailable(line.Col + i * line.DCol, line.Row + i * line.DRow))
             ++count;
     return count;
@@ -149,7 +161,7 @@ int TLudrim::CountPossibleMoves() const
 
 void TLudrim::BoardMouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    if (FMoveRunning || !FIsPlaying || FPlayerTypes[FCurrentPlayer] != ptHuman)
+    if (FMoveRunning || !FIsPlaying || FPlayerTypes[CurrentPlayer()] != ptHuman)
         return;
     const TGridCoord cell = CellAtPoint(X, Y);
     if (cell.Col < 0 || cell.Row < 0)
@@ -166,9 +178,9 @@ void TLudrim::ChooseCell(int Col, int Row)
             OnInvalidMove(this);
         return;
     }
-    if (FCurrentPlayer == 0 && Row == FMarkerRow)
+    if (CurrentPlayer() == 0 && Row == MarkerRow())
         MakeMove(Col);
-    else if (FCurrentPlayer == 1 && Col == FMarkerCol)
+    else if (CurrentPlayer() == 1 && Col == MarkerCol())
         MakeMove(Row);
 }
 
@@ -178,18 +190,9 @@ void TLudrim::MakeMove(int I)
         return; // one move at a time
     QPointer<TLudrim> self(this);
     TMoveGuard guard(this);
-    const int p = FCurrentPlayer;
-    if (p == 0) {
-        if (!TakeCell(I, FMarkerRow))
-            return;
-        FMarkerCol = I;
-    } else {
-        if (!TakeCell(FMarkerCol, I))
-            return;
-        FMarkerRow = I;
-    }
-    FPlayerScores[p] += FLastCellValue;
-    ++FTotalMovesMade;
+    // The core takes the cell, moves the marker, scores and counts the move in TakeCell.
+    if (!TakeCell(FPosition.LineCol(I), FPosition.LineRow(I)))
+        return;
     FireScore();
     if (!self)
         return;
@@ -201,20 +204,21 @@ bool TLudrim::TakeCell(int Col, int Row)
 {
     if (!RunFlash(Col, Row))
         return false;
-    FLastCellValue = CellValue(Col, Row);
-    SetCellColour(FMarkerCol, FMarkerRow, clSilver);
-    SetCellText(FMarkerCol, FMarkerRow, kTakenText);
-    SetCellFontColour(FMarkerCol, FMarkerRow, ValueColour(kTakenText));
+    CellValue(Col, Row); // a cell that holds no value raises the conversion error here
+    const TLudrimUndo undo = FPosition.Make(CurrentPlayer() == 0 ? Col : Row);
+    FTurnPassing = true;
+    SetCellColour(undo.OldMarkerCol, undo.OldMarkerRow, clSilver);
+    PaintCellText(undo.OldMarkerCol, undo.OldMarkerRow, kTakenText);
     return true;
 }
 
 void TLudrim::HighlightLine(bool On)
 {
     const TLudrimLine line = CurrentLine();
-    for (int i = 0; i < FBoardSide; ++i) {
+    for (int i = 0; i < BoardSide(); ++i) {
         const int c = line.Col + i * line.DCol;
         const int r = line.Row + i * line.DRow;
-        if (GetCellText(c, r) == kTakenText)
+        if (FPosition.Cell(c, r) == kCellTaken)
             SetCellColour(c, r, clGray);
         else
             SetCellColour(c, r, On ? clYellow : clSilver);
@@ -223,10 +227,10 @@ void TLudrim::HighlightLine(bool On)
 
 void TLudrim::ShowMarker()
 {
-    const TColor colour = FCurrentPlayer == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
+    const TColor colour = CurrentPlayer() == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
     HighlightLine(true);
-    SetCellText(FFlashCol, FFlashRow, kMarkerText);
-    SetCellFontColour(FFlashCol, FFlashRow, ValueColour(kMarkerText));
+    FPosition.SetCell(FFlashCol, FFlashRow, kCellMarker);
+    PaintCellText(FFlashCol, FFlashRow, kMarkerText);
     SetCellColour(FFlashCol, FFlashRow, colour);
     FPossibleMoves = CountPossibleMoves();
     FireTurn();
@@ -235,7 +239,7 @@ void TLudrim::ShowMarker()
 void TLudrim::FinishTurn()
 {
     QPointer<TLudrim> self(this);
-    FCurrentPlayer = 1 - FCurrentPlayer;
+    FTurnPassing = false; // the core passed the turn when the cell was taken
     ShowMarker();
     if (!self)
         return;
@@ -244,7 +248,7 @@ void TLudrim::FinishTurn()
     // A game ended here is finished with; one started inside its game-over event schedules itself.
     if (CheckGameOver() || !self)
         return;
-    if (FIsPlaying && FPlayerTypes[FCurrentPlayer] == ptComputer)
+    if (ComputerToMove())
         ScheduleComputerMove();
 }
 
@@ -269,20 +273,15 @@ void TLudrim::EndGame()
 
 void TLudrim::DecideResult()
 {
-    if (FPlayerScores[0] > FPlayerScores[1])
-        FGameResult = lgrPlayer1Won;
-    else if (FPlayerScores[1] > FPlayerScores[0])
-        FGameResult = lgrPlayer2Won;
-    else
-        FGameResult = lgrDraw;
+    FGameResult = FPosition.Result();
 }
 
 void TLudrim::Resign()
 {
     if (FMoveRunning)
         return;
-    if (FPlayerTypes[FCurrentPlayer] == ptHuman)
-        FGameResult = FCurrentPlayer == 0 ? lgrPlayer1GivenUp : lgrPlayer2GivenUp;
+    if (FPlayerTypes[CurrentPlayer()] == ptHuman)
+        FGameResult = CurrentPlayer() == 0 ? lgrPlayer1GivenUp : lgrPlayer2GivenUp;
     else
         FGameResult = lgrUserStoppedGame;
     EndGame();
@@ -302,9 +301,9 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
         }
     }
     FGameSize = value;
-    FBoardSide = BoardSideOf(value);
-    SetColCount(FBoardSide);
-    SetRowCount(FBoardSide);
+    FPosition.SetSide(BoardSideOf(value));
+    SetColCount(BoardSide());
+    SetRowCount(BoardSide());
     InitCells("00", clSilver, clGray, -1, 0, false, true);
     GrowMoveGains();
     GenerateBoard();
@@ -317,23 +316,29 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
 
 bool TLudrim::ComputerToMove() const
 {
-    return FIsPlaying && FPlayerTypes[FCurrentPlayer] == ptComputer;
+    return FIsPlaying && FPlayerTypes[CurrentPlayer()] == ptComputer;
+}
+
+void TLudrim::PaintCellText(int Col, int Row, const std::string& Text)
+{
+    SetCellText(Col, Row, Text);
+    SetCellFontColour(Col, Row, ValueColour(Text));
 }
 
 void TLudrim::GrowMoveGains()
 {
-    while (FMoveGains->Count() < FBoardSide)
+    while (FMoveGains->Count() < BoardSide())
         FMoveGains->Add(0);
 }
 
 void TLudrim::FireTurn()
 {
     if (OnTurn)
-        OnTurn(this, FCurrentPlayer);
+        OnTurn(this, CurrentPlayer());
 }
 
 void TLudrim::FireScore()
 {
     if (OnScore)
-        OnScore(this, FPlayerScores[0], FPlayerScores[1], FLastCellValue);
+        OnScore(this, PlayerScore(0), PlayerScore(1), LastCellValue());
 }

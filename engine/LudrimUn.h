@@ -1,8 +1,12 @@
 #pragma once
-// The game engine: a game grid that holds the position in its cells, plays the rules, flashes
-// every move, lets the computer choose and reports what happens through its events.
-#include "engine/IntegerListUn.h"
+// The game engine: the game core's face on screen. A game grid that shows the core's position
+// in its cells, forwards the rules to the core, flashes every move, sweeps the computer's counting
+// aqua, runs the two timers and reports what happens through its events.
+#include "core/LudrimClassicUn.h"
+#include "core/LudrimGenerateUn.h"
+#include "core/LudrimPositionUn.h"
 #include "core/LudrimTypesUn.h"
+#include "engine/IntegerListUn.h"
 #include "grid/GameGridUn.h"
 #include "prefs/LudrimPrefsUn.h"
 #include "toolkit/DateTimeUn.h"
@@ -22,29 +26,6 @@ using TLudrimOnGameOverEvent = std::function<void(QObject* Sender, TLudrimGameRe
 using TLudrimOnTurnEvent = std::function<void(QObject* Sender, int player)>;
 using TLudrimNotifyEvent = std::function<void(QObject* Sender)>;
 
-// The board's random numbers: a 32-bit linear congruential sequence.
-class TLudrimRandom {
-public:
-    std::uint32_t Seed() const { return FSeed; }
-    void SetSeed(std::uint32_t seed) { FSeed = seed; }
-    // Seeds from the UTC time of day in milliseconds.
-    void SeedFromClock();
-    // A number in 0 .. n-1.
-    int Random(int n);
-
-private:
-    std::uint32_t FSeed = 0;
-};
-
-// How many cells of each kind a board of the given side receives.
-struct TLudrimValueMix {
-    int Fifteens = 0; // cells "15"
-    int Tens = 0;     // cells "10"
-    int Neg = 0;      // cells of each value -9 .. -1
-    int Pos = 0;      // cells of each value 1 .. 9
-};
-TLudrimValueMix LudrimValueMix(int side);
-
 // Start and step of a player's line.
 struct TLudrimLine {
     int Col = 0;
@@ -57,7 +38,7 @@ class TLudrim : public TCustomGameGrid {
     Q_OBJECT
 
 public:
-    static constexpr int NoValue = -100; // the computer's "no value" mark
+    static constexpr int NoValue = kLudrimNoValue; // the computer's "no value" mark
 
     explicit TLudrim(QWidget* owner);
     ~TLudrim() override;
@@ -69,12 +50,12 @@ public:
     void LoadGame(const std::string& fileName);
 
     // --- properties ---
-    bool GameInProgress() const { return FIsPlaying && FTotalMovesMade > 0; }
+    bool GameInProgress() const { return FIsPlaying && FPosition.MovesMade() > 0; }
     TLudrimGameSize GameSize() const { return FGameSize; }
     // Changes the board size; while a game runs, only after the user confirms.
     void SetGameSize(TLudrimGameSize value);
     bool IsPlaying() const { return FIsPlaying; }
-    int LastCellValue() const { return FLastCellValue; }
+    int LastCellValue() const { return FPosition.LastValue(); }
     TDateTime LastSaved() const { return FLastSaved; }
     TPlayerType Player1Type() const { return FPlayerTypes[0]; }
     void SetPlayer1Type(TPlayerType value) { FPlayerTypes[0] = value; }
@@ -82,14 +63,17 @@ public:
     void SetPlayer2Type(TPlayerType value) { FPlayerTypes[1] = value; }
     int PossibleMoves() const { return FPossibleMoves; }
     TLudrimGamePreferences& Preferences() const { return *FPreferences; }
-    int TotalMovesMade() const { return FTotalMovesMade; }
+    int TotalMovesMade() const { return FPosition.MovesMade(); }
 
-    int CurrentPlayer() const { return FCurrentPlayer; }
-    int MarkerCol() const { return FMarkerCol; }
-    int MarkerRow() const { return FMarkerRow; }
-    int PlayerScore(int player) const { return FPlayerScores[player & 1]; }
+    // The core passes the turn as it takes the cell; on screen the turn passes in FinishTurn.
+    int CurrentPlayer() const { return FPosition.Mover() ^ static_cast<int>(FTurnPassing); }
+    int MarkerCol() const { return FPosition.MarkerCol(); }
+    int MarkerRow() const { return FPosition.MarkerRow(); }
+    int PlayerScore(int player) const { return FPosition.Score(player); }
     TLudrimGameResult GameResult() const { return FGameResult; }
-    int BoardSide() const { return FBoardSide; }
+    int BoardSide() const { return FPosition.Side(); }
+    // The position the board shows, as the game core holds it.
+    const TLudrimPosition& Position() const { return FPosition; }
     const TIntegerList& MoveGains() const { return *FMoveGains; }
     // True from the start of a move's flash until the turn has passed.
     bool MoveRunning() const { return FMoveRunning; }
@@ -99,10 +83,13 @@ public:
     const TTimer& ComputerTimer() const { return *FComputerTimer; }
 
     // Restoring a saved position (game file) and setting up positions by hand (tests).
-    void SetCurrentPlayer(int player) { FCurrentPlayer = player & 1; }
+    void SetCurrentPlayer(int player);
     void SetMarkerPosition(int col, int row);
-    void SetPlayerScore(int player, int score) { FPlayerScores[player & 1] = score; }
-    void SetLastCellValue(int value) { FLastCellValue = value; }
+    void SetPlayerScore(int player, int score) { FPosition.SetScore(player, score); }
+    void SetLastCellValue(int value) { FPosition.SetLastValue(value); }
+    // Reads every cell's text into the core: a loaded board, or one laid out by hand. A text that
+    // is neither "<?>", "--" nor an integer raises the conversion error.
+    void TakePositionFromCells();
     void SetLastSaved(TDateTime value) { FLastSaved = value; }
 
     // The flash tick and the computer's delay; shorter values are for tests and benchmarks.
@@ -150,7 +137,6 @@ protected:
     void GenerateBoard();
     void ClearBoard();
     void FillBoard();
-    void PlaceValue(const std::string& Text, int Count);
 
     void GrowMoveGains();
 
@@ -172,30 +158,28 @@ private:
     void FireTurn();
     void FireScore();
     bool ComputerToMove() const;
-    int ChooseLineMove(bool vertical);
-    void ScoreCandidates(bool vertical, int fixed, int skip);
-    int PickCandidate(bool vertical, int fixed);
+    int ChooseLineMove(int player);
+    // Raises the grid's error for a cell off the board.
+    void CheckCell(int Col, int Row) const;
+    void PaintCellText(int Col, int Row, const std::string& Text);
+
+    // The position: cells, marker, player to move, scores, last value and moves made.
+    TLudrimPosition FPosition;
+    bool FTurnPassing = false;
 
     std::unique_ptr<TTimer> FComputerTimer;
-    int FMarkerCol = 0;
-    int FMarkerRow = 0;
     int FFlashCount = 0;
     std::unique_ptr<TTimer> FFlashTimer;
     TLudrimGameResult FGameResult = lgrNotPlayed;
-    int FBoardSide = 0;
-    int FLastCellValue = 0;
     int FFlashCol = 0;
     int FFlashRow = 0;
-    int FCurrentPlayer = 0;
     TPlayerType FPlayerTypes[2] = {ptHuman, ptComputer};
     bool FIsPlaying = false;
     std::unique_ptr<TIntegerList> FMoveGains;
-    int FPlayerScores[2] = {0, 0};
     std::unique_ptr<TLudrimGamePreferences> FPreferences;
     TLudrimGameSize FGameSize = lgs5x5;
     TDateTime FLastSaved = 0;
     int FPossibleMoves = 0;
-    int FTotalMovesMade = 0;
 
     TLudrimRandom FRandom;
     bool FMoveRunning = false;

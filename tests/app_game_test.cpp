@@ -242,6 +242,7 @@ TEST_F(AppTest, OnlyOneMoveLeftIsAnnounced)
     for (int r = 0; r < 5; ++r)
         if (r != row && r != spare)
             Engine->SetCellText(col, r, "--");
+    Engine->TakePositionFromCells();
     QTest::mousePress(Engine, Qt::LeftButton, {}, Engine->CellRect(col, row).ToQRect().center());
     ASSERT_TRUE(WaitFor([this] { return !Engine->MoveRunning(); }));
     ASSERT_EQ(Engine->TotalMovesMade(), 1);

@@ -1,30 +1,7 @@
-// A new game: its events, the random numbers and the value mix of every board size.
+// A new game on screen: its events and the value mix of every board size.
 #include "tests/engine_fixture.h"
 
 using namespace enginetest;
-
-TEST(LudrimRandom, SeedOneGivesTheKnownSequence)
-{
-    TLudrimRandom random;
-    random.SetSeed(1);
-    std::vector<int> drawn;
-    for (int i = 0; i < 5; ++i)
-        drawn.push_back(random.Random(10));
-    EXPECT_EQ(drawn, (std::vector<int>{0, 8, 2, 2, 6}));
-}
-
-TEST(LudrimRandom, StaysBelowTheLimitForExtremeSeeds)
-{
-    TLudrimRandom random;
-    for (std::uint32_t seed : {0u, 0xFFFFFFFFu, 0x80000000u, 86399999u}) {
-        random.SetSeed(seed);
-        for (int i = 0; i < 50; ++i) {
-            const int v = random.Random(12);
-            ASSERT_GE(v, 0);
-            ASSERT_LT(v, 12);
-        }
-    }
-}
 
 TEST_F(EngineTest, EveryBoardSizeGetsItsValueMix)
 {

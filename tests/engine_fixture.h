@@ -100,6 +100,7 @@ protected:
                 if (rows[r][c] == "<?>")
                     Engine->SetMarkerPosition(c, r);
             }
+        Engine->TakePositionFromCells();
         Engine->SetCurrentPlayer(player);
         Engine->Draws.clear();
     }
