@@ -14,7 +14,7 @@ const char* const kDetails = "Details";
 
 std::string SettingsPath(const std::string& programFolder)
 {
-    return programFolder + "Settings.dat";
+    return programFolder + "Settings.dat"; // the name existing installations hold
 }
 
 // Proven by creating a file there: as root, permission bits alone say nothing.
