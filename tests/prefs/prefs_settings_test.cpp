@@ -104,7 +104,6 @@ TEST_F(SettingsTest, RefusedWriteNamesTheSettingsFile)
     }
 }
 
-<<<<<<< HEAD:tests/prefs/prefs_settings_test.cpp
 // Guards against the end of a run rewriting the file once per key.
 TEST_F(SettingsTest, SaveRewritesTheFileOnce)
 {
@@ -117,10 +116,7 @@ TEST_F(SettingsTest, SaveRewritesTheFileOnce)
     EXPECT_EQ(rewrites.Count("Settings.dat"), 1);
 }
 
-TEST(ProgramFolder, IsTheWritableProgramFolderWithASeparator)
-=======
 TEST(ProgramFolder, TheBuildTreeIsAPortableCopy)
->>>>>>> i8:tests/prefs_settings_test.cpp
 {
     ASSERT_TRUE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/ludrim.portable"))
         << "the build puts the marker beside its executables";
