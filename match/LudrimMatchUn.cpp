@@ -1,0 +1,143 @@
+// The match: boards from consecutive seeds, each played with both levels on both sides.
+#include "match/LudrimMatchUn.h"
+
+#include "core/LudrimGenerateUn.h"
+#include "toolkit/SysUtilsUn.h"
+
+#include <chrono>
+#include <cstdio>
+#include <algorithm>
+#include <map>
+
+namespace {
+using TClock = std::chrono::steady_clock;
+
+const char* const kUsage =
+    "usage: ludrim-match --size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS]\n"
+    "  N 5..12, B at least 1, LEVEL classic, strong or expert, MS at least 1";
+
+int NumberOf(const std::string& option, const std::string& text, long long low, long long high)
+{
+    std::size_t used = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || value < low || value > high)
+        throw EConvertError(Format("%s: '%s' is not a number from %d to %d\n%s", option, text, low, high, kUsage));
+    return static_cast<int>(value);
+}
+
+TLudrimLevel LevelOf(const std::string& option, const std::string& text)
+{
+    TLudrimLevel level = TLudrimLevel::Classic;
+    if (!LudrimTryLevelOfName(text, level))
+        throw EConvertError(Format("%s: '%s' is not a level (classic, strong, expert)\n%s", option, text, kUsage));
+    return level;
+}
+
+std::map<std::string, std::string> OptionValues(const std::vector<std::string>& args)
+{
+    static const char* const known[] = {"--size", "--boards", "--seed", "--first", "--second", "--movetime"};
+    std::map<std::string, std::string> values;
+    for (std::size_t k = 0; k < args.size(); k += 2) {
+        if (std::find(std::begin(known), std::end(known), args[k]) == std::end(known))
+            throw EConvertError(Format("unknown option '%s'\n%s", args[k], kUsage));
+        if (k + 1 >= args.size())
+            throw EConvertError(Format("%s needs a value\n%s", args[k], kUsage));
+        if (!values.emplace(args[k], args[k + 1]).second)
+            throw EConvertError(Format("%s is given twice\n%s", args[k], kUsage));
+    }
+    for (const char* required : {"--size", "--boards", "--seed", "--first", "--second"})
+        if (!values.count(required))
+            throw EConvertError(Format("%s is missing\n%s", required, kUsage));
+    return values;
+}
+
+const char* OutcomeText(int own, int other)
+{
+    return own > other ? "win" : own == other ? "draw" : "loss";
+}
+
+void Count(TLudrimMatchTally& t, const TLudrimGameOutcome& g, int firstSide)
+{
+    const int own = g.Scores[firstSide];
+    const int other = g.Scores[1 - firstSide];
+    (own > other ? t.Wins : own == other ? t.Draws : t.Losses) += 1;
+    for (int level = 0; level < 2; ++level) {
+        const int side = level == 0 ? firstSide : 1 - firstSide;
+        t.Seconds[level] += g.Seconds[side];
+        t.Moves[level] += g.Moves[side];
+    }
+}
+
+double AverageMs(const TLudrimMatchTally& t, int level)
+{
+    return t.Moves[level] ? 1000.0 * t.Seconds[level] / t.Moves[level] : 0.0;
+}
+
+std::string Line(const char* format, auto... args)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+} // namespace
+
+TLudrimGameOutcome LudrimPlayGame(TLudrimPosition Start, TLudrimComputer* const Players[2])
+{
+    TLudrimGameOutcome g;
+    while (!Start.IsOver()) {
+        const int mover = Start.Mover();
+        const TClock::time_point begun = TClock::now();
+        const int move = Players[mover]->Choose(Start);
+        g.Seconds[mover] += std::chrono::duration<double>(TClock::now() - begun).count();
+        ++g.Moves[mover];
+        Start.Make(move);
+    }
+    g.Scores[0] = Start.Score(0);
+    g.Scores[1] = Start.Score(1);
+    return g;
+}
+
+TLudrimMatchOptions LudrimParseMatchOptions(const std::vector<std::string>& Args)
+{
+    const std::map<std::string, std::string> v = OptionValues(Args);
+    TLudrimMatchOptions o;
+    o.Side = NumberOf("--size", v.at("--size"), kLudrimMinSide, kLudrimMaxSide);
+    o.Boards = NumberOf("--boards", v.at("--boards"), 1, 1000000);
+    o.Seed = static_cast<std::uint32_t>(NumberOf("--seed", v.at("--seed"), 0, 2147483647));
+    o.First = LevelOf("--first", v.at("--first"));
+    o.Second = LevelOf("--second", v.at("--second"));
+    if (v.count("--movetime"))
+        o.MoveTimeMs = NumberOf("--movetime", v.at("--movetime"), 1, 3600000);
+    return o;
+}
+
+TLudrimMatchTally LudrimRunMatch(const TLudrimMatchOptions& Options, std::ostream& Out)
+{
+    TLudrimMatchTally t;
+    const TLudrimLevel levels[2] = {Options.First, Options.Second};
+    for (int b = 0; b < Options.Boards; ++b) {
+        const std::uint32_t seed = Options.Seed + static_cast<std::uint32_t>(b);
+        const TLudrimPosition start = LudrimGenerateBoard(Options.Side, seed);
+        Out << Line("board %d (seed %u)\n  player 1  player 2  score    first level\n", b + 1, seed);
+        for (int firstSide = 0; firstSide < 2; ++firstSide) {
+            TLudrimComputer a(levels[firstSide], Options.MoveTimeMs);
+            TLudrimComputer c(levels[1 - firstSide], Options.MoveTimeMs);
+            TLudrimComputer* const players[2] = {&a, &c};
+            const TLudrimGameOutcome g = LudrimPlayGame(start, players);
+            Count(t, g, firstSide);
+            Out << Line("  %-8s  %-8s  %4d:%-4d %s\n", LudrimLevelName(levels[firstSide]),
+                        LudrimLevelName(levels[1 - firstSide]), g.Scores[0], g.Scores[1],
+                        OutcomeText(g.Scores[firstSide], g.Scores[1 - firstSide]));
+        }
+        Out.flush();
+    }
+    Out << Line("average time per move: %s %.1f ms, %s %.1f ms\n", LudrimLevelName(Options.First), AverageMs(t, 0),
+                LudrimLevelName(Options.Second), AverageMs(t, 1));
+    Out << Line("wins=%d draws=%d losses=%d\n", t.Wins, t.Draws, t.Losses);
+    return t;
+}

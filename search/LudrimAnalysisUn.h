@@ -1,0 +1,64 @@
+#pragma once
+// The analysis of a played game: every move set against the best move the search finds.
+//
+// Use:
+//   TLudrimAnalysis a = LudrimAnalyseGame(start, record, {}, progress, &cancel);
+//   if (a.Complete) for (const TLudrimMoveVerdict& v : a.Moves) ...   // v.Lost, a.Lost[player]
+// Values are score differences of the rest of the game from the mover's view; the figures meant
+// for a chart (DiffAfter, BestFinalDiff) are from player 0's view.
+#include "search/LudrimLevelUn.h"
+
+#include "toolkit/SysUtilsUn.h"
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+// A move as the game keeps it: who moved, the index in the mover's line, the value taken.
+struct TLudrimRecordedMove {
+    int Mover = 0;
+    int Index = 0;
+    int Value = 0;
+    bool operator==(const TLudrimRecordedMove&) const = default;
+};
+using TLudrimMoveRecord = std::vector<TLudrimRecordedMove>;
+
+// A record that does not fit its starting position.
+LUDRIM_EXCEPTION(ELudrimRecordError, Exception);
+
+struct TLudrimMoveVerdict {
+    TLudrimRecordedMove Played;
+    int BestIndex = -1;     // the search's move in the same position
+    int BestCellValue = 0;  // the value that move takes
+    int BestValue = 0;      // the rest of the game after the best move, mover's view
+    int PlayedValue = 0;    // the rest of the game after the played move, mover's view
+    int Lost = 0;           // BestValue - PlayedValue, never below 0
+    int DiffAfter = 0;      // score difference after the move, player 0's view
+    int BestFinalDiff = 0;  // the final difference best play reaches from before the move, player 0's view
+    bool Exact = false;     // both values are exact
+};
+
+struct TLudrimAnalysis {
+    std::vector<TLudrimMoveVerdict> Moves;
+    int Lost[2] = {0, 0};   // points lost per player
+    int Mistake = -1;       // index of the move that lost most (the first such); -1 when none lost any
+    bool Complete = false;  // false when cancelled
+};
+
+struct TLudrimAnalysisOptions {
+    TLudrimSearchLimits Limits = LudrimLevelLimits(TLudrimLevel::Expert);
+};
+
+// Told how many of the Total positions are done.
+using TLudrimAnalysisProgress = std::function<void(int Done, int Total)>;
+
+// Replays Record from Start; raises ELudrimRecordError when a move is not the mover's, not legal
+// or takes another value than the record says.
+std::vector<TLudrimPosition> LudrimReplay(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);
+
+// Searches every position of the game, the last first (so the end's exact values help the
+// earlier ones). Cancelled: an empty analysis with Complete false.
+TLudrimAnalysis LudrimAnalyseGame(const TLudrimPosition& Start, const TLudrimMoveRecord& Record,
+                                  const TLudrimAnalysisOptions& Options = {},
+                                  const TLudrimAnalysisProgress& Progress = nullptr,
+                                  const std::atomic<bool>* Cancel = nullptr);
