@@ -112,6 +112,8 @@ void TfrmLudrimGame::FormCreate()
     FEngine->OnGameSaved = [this](QObject* s) { EngineGameSaved(s); };
     FEngine->OnSizeChanged = [this](QObject* s) { EngineSizeChanged(s); };
     FEngine->OnTurn = [this](QObject* s, int player) { EngineTurn(s, player); };
+    FEngine->OnHistoryChanged = [this](QObject* s) { EngineHistoryChanged(s); };
+    EngineHistoryChanged(FEngine);
     PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);
     PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));
     FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
@@ -282,6 +284,21 @@ void TfrmLudrimGame::actGameSize5x5Execute(QObject* Sender)
         ChangeGameSize(static_cast<TLudrimGameSize>(action->data().toInt()));
 }
 
+void TfrmLudrimGame::actUndoMoveExecute(QObject*)
+{
+    FEngine->UndoMove();
+}
+
+void TfrmLudrimGame::actRedoMoveExecute(QObject*)
+{
+    FEngine->RedoMove();
+}
+
+void TfrmLudrimGame::actHintExecute(QObject*)
+{
+    FEngine->ShowHint();
+}
+
 QFileDialog* TfrmLudrimGame::MakeFileDialog(const char* name, const QString& filter, bool save)
 {
     auto dialog = new QFileDialog(this, QString(), QString(), filter);
@@ -413,7 +430,18 @@ void TfrmLudrimGame::EngineSizeChanged(QObject*) {}
 
 void TfrmLudrimGame::EngineGameLoaded(QObject*)
 {
-    SetStatusText(QStringLiteral("Game loaded. Saved on %1").arg(FormatLongDate(FEngine->LastSaved())));
+    QString text = QStringLiteral("Game loaded. Saved on %1").arg(FormatLongDate(FEngine->LastSaved()));
+    // The position is there; only the moves before it are lost, and the player is told so.
+    if (!FEngine->RecordProblem().empty())
+        text += QStringLiteral(" - %1, undo starts here").arg(Q(FEngine->RecordProblem()));
+    SetStatusText(text);
+}
+
+void TfrmLudrimGame::EngineHistoryChanged(QObject*)
+{
+    actUndoMove->setEnabled(FEngine->CanUndo());
+    actRedoMove->setEnabled(FEngine->CanRedo());
+    actHint->setEnabled(FEngine->CanHint());
 }
 
 void TfrmLudrimGame::EngineGameSaved(QObject*)

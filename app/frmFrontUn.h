@@ -49,6 +49,9 @@ public:
     void actQuitGameExecute(QObject* Sender);
     void actResignExecute(QObject* Sender);
     void actGameSize5x5Execute(QObject* Sender);
+    void actUndoMoveExecute(QObject* Sender);
+    void actRedoMoveExecute(QObject* Sender);
+    void actHintExecute(QObject* Sender);
     void actGameBoardExecute(QObject* Sender);
     void actPreferencesExecute(QObject* Sender);
     void actAboutExecute(QObject* Sender);
@@ -90,6 +93,7 @@ private:
     void EngineSizeChanged(QObject* Sender);
     void EngineGameLoaded(QObject* Sender);
     void EngineGameSaved(QObject* Sender);
+    void EngineHistoryChanged(QObject* Sender);
     void ApplicationHint(QObject* Sender);
 
     QFileDialog* MakeFileDialog(const char* name, const QString& filter, bool save);
@@ -119,4 +123,7 @@ private:
     QAction* actResign = nullptr;
     QAction* actGameBoard = nullptr;
     QAction* actPreferences = nullptr;
+    QAction* actUndoMove = nullptr;
+    QAction* actRedoMove = nullptr;
+    QAction* actHint = nullptr;
 };
