@@ -1,6 +1,6 @@
 #include "app/frmAboutUn.h"
 
-#include "app/WidgetKitUn.h"
+#include "controls/WidgetKitUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 
 #include <QApplication>

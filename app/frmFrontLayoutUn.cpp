@@ -1,5 +1,5 @@
 // The game window's layout, its table of actions and its menu.
-#include "app/WidgetKitUn.h"
+#include "controls/WidgetKitUn.h"
 #include "app/frmFrontUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 
@@ -152,11 +152,7 @@ void TfrmLudrimGame::BuildActions()
         action->setData(def.Tag);
         action->setProperty("category", QString::fromLatin1(def.Category));
         const auto handler = def.Handler;
-        // trigger() fires even for a disabled action: only an enabled one runs its handler.
-        connect(action, &QAction::triggered, this, [this, action, handler]() {
-            if (action->isEnabled())
-                RunHandler([this, action, handler] { (this->*handler)(action); });
-        });
+        OnTriggered(action, this, [this, action, handler] { (this->*handler)(action); });
         addAction(action); // its shortcut works whether or not a menu item shows it
         FActions[action->objectName()] = action;
     }

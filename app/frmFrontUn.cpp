@@ -1,6 +1,7 @@
 #include "app/frmFrontUn.h"
 
-#include "app/WidgetKitUn.h"
+#include "app/PicturesUn.h"
+#include "controls/WidgetKitUn.h"
 #include "app/frmAboutUn.h"
 #include "controls/GenLibUn.h"
 #include "engine/LudrimUn.h"
@@ -388,7 +389,7 @@ void TfrmLudrimGame::EngineTurn(QObject*, int Player)
     const TColor colour = Player == 0 ? prefs.Player1Colour() : prefs.Player2Colour();
     std::string text = Format("%s's turn - ", name);
     if (FEngine->PossibleMoves() == 1)
-        text += "ONLY ONE MOVE AVAILBLE";
+        text += "ONLY ONE MOVE AVAILBLE"; // kept as spelt: the game's own text
     else
         text += Format("%d moves available", FEngine->PossibleMoves());
     QPalette palette = lblTurn->palette();

@@ -1,6 +1,7 @@
 #include "app/frmSplashUn.h"
 
-#include "app/WidgetKitUn.h"
+#include "app/PicturesUn.h"
+#include "controls/WidgetKitUn.h"
 #include "app/frmFrontUn.h"
 #include "app/frmSelectGameSizeUn.h"
 #include "controls/GenLibUn.h"
@@ -135,10 +136,7 @@ void TfrmSplash::BuildButtons(QWidget* surround)
         action->setObjectName(QString::fromLatin1(command.Action));
         action->setStatusTip(QString::fromLatin1(command.Hint));
         const auto handler = command.Handler;
-        connect(action, &QAction::triggered, this, [this, action, handler]() {
-            if (action->isEnabled())
-                RunHandler([this, action, handler] { (this->*handler)(action); });
-        });
+        OnTriggered(action, this, [this, action, handler] { (this->*handler)(action); });
         QFrame* panel = MakePanel(surround, command.Panel, QRect(command.PanelLeft, 192, 99, 73),
                                   TBevel::RaisedInLowered);
         auto button = new QToolButton(panel);

@@ -1,5 +1,6 @@
 #include "controls/TitleBlockUn.h"
 
+#include "controls/WidgetKitUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 #include "toolkit/gui/ImageListUn.h"
 
@@ -212,8 +213,8 @@ void TTitleBlock::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (OnClick)
         OnClick(this);
-    else if (FAction && FAction->isEnabled())
-        FAction->trigger();
+    else
+        ExecuteAction(FAction);
 }
 
 void TTitleBlock::mouseDoubleClickEvent(QMouseEvent* event)

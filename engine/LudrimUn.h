@@ -57,6 +57,7 @@ public:
 
     // --- properties ---
     bool GameInProgress() const { return FIsPlaying && FPosition.MovesMade() > 0; }
+    // Kept as it is: reads lgs5x5 on a new engine's 10 x 10 board until the first write.
     TLudrimGameSize GameSize() const { return FGameSize; }
     // Changes the board size; while a game runs, only after the user confirms.
     void SetGameSize(TLudrimGameSize value);
@@ -80,6 +81,7 @@ public:
     int BoardSide() const { return FPosition.Side(); }
     // The position the board shows, as the game core holds it.
     const TLudrimPosition& Position() const { return FPosition; }
+    // Kept as it is: the list grows with the board and never shrinks.
     const TIntegerList& MoveGains() const { return *FMoveGains; }
     // True from the start of a move's flash until the turn has passed.
     bool MoveRunning() const { return FMoveRunning; }

@@ -1,2 +1,2 @@
-# Arbitrary bytes through a file into the game-file reader; the codec stands alone beside the stream.
-ludrim_add_fuzz(fuzz_gamefile SOURCES fuzz_gamefile.cpp ${CMAKE_SOURCE_DIR}/engine/LudrimFileUn.cpp LIBS stream)
+# Arbitrary bytes through a file into the game-file reader; the codec alone, without the engine.
+ludrim_add_fuzz(fuzz_gamefile SOURCES fuzz_gamefile.cpp LIBS engine_gamefile)

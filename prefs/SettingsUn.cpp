@@ -22,7 +22,7 @@ void WriteLevel(TIniFile& ini, const char* key, TLudrimPlayerLevel level)
 
 std::string SettingsPath(const std::string& programFolder)
 {
-    return programFolder + "Settings.dat";
+    return programFolder + "Settings.dat"; // the name existing installations hold
 }
 
 // Proven by creating a file there: as root, permission bits alone say nothing.

@@ -1,6 +1,7 @@
 #include "prefs/frmPrefUn.h"
 
 #include "controls/ColourEditUn.h"
+#include "controls/WidgetKitUn.h"
 #include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GraphicsUn.h"
@@ -16,33 +17,8 @@
 #include <QStyle>
 
 namespace {
-const char* const ScoreBoardFileName = "ScoreBrd.dat";
+const char* const ScoreBoardFileName = "ScoreBrd.dat"; // the short name existing installations hold
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place)
-{
-    auto label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, const QRect& place)
-{
-    auto box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                        QStyle::StandardPixmap glyph)
-{
-    auto button = new QPushButton(parent->style()->standardIcon(glyph), text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
 } // namespace
 
 TfrmPreferences::TfrmPreferences(QWidget* owner, TfrmGameBoard* gameBoard, const std::string& programFolder)
@@ -71,17 +47,16 @@ void TfrmPreferences::CreateControls()
     GroupBox1->setGeometry(8, 8, 337, 233);
     GroupBox2 = CreatePlayerGroup(1, 24, 89);
     GroupBox3 = CreatePlayerGroup(2, 120, 81);
-    cbxSavePlayerDetails = MakeCheckBox(GroupBox1, QStringLiteral("cbxSavePlayerDetails"),
-                                        QStringLiteral("Save &Players Details"), QRect(8, 208, 129, 17));
-    cbxScoreBoard = MakeCheckBox(GroupBox1, QStringLiteral("cbxScoreBoard"), QStringLiteral("&Save Score &Board"),
-                                 QRect(168, 208, 129, 17));
-    BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(360, 24, 81, 25),
+    cbxSavePlayerDetails = MakeCheckBox(GroupBox1, QStringLiteral("cbxSavePlayerDetails"), QRect(8, 208, 129, 17),
+                                        QStringLiteral("Save &Players Details"));
+    cbxScoreBoard = MakeCheckBox(GroupBox1, QStringLiteral("cbxScoreBoard"), QRect(168, 208, 129, 17),
+                                 QStringLiteral("&Save Score &Board"));
+    BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QRect(360, 24, 81, 25), QStringLiteral("OK"),
                          QStyle::SP_DialogOkButton);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    btnDefaults = MakeButton(this, QStringLiteral("btnDefaults"), QStringLiteral("&Defaults"),
-                             QRect(360, 64, 81, 25), QStyle::SP_DialogResetButton);
-    btnDefaults->setAutoDefault(false);
+    btnDefaults = MakeButton(this, QStringLiteral("btnDefaults"), QRect(360, 64, 81, 25), QStringLiteral("&Defaults"),
+                             QStyle::SP_DialogResetButton, true);
     btnDefaults->setStatusTip(QStringLiteral("clear details and use system defaults"));
     connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));
     ColorDialog1 = new QColorDialog(this);
@@ -96,9 +71,10 @@ QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
     group->setObjectName(QStringLiteral("GroupBox%1").arg(player + 1));
     group->setGeometry(8, top, 321, height);
     const int first = player == 1 ? 2 : 3; // Label2/Label1 and Label3/Label4
-    QLabel* name = MakeLabel(group, QStringLiteral("Label%1").arg(first), QStringLiteral("Name"), QRect(8, 24, 41, 13));
-    QLabel* colour = MakeLabel(group, QStringLiteral("Label%1").arg(player == 1 ? 1 : 4), QStringLiteral("Colour"),
-                               QRect(208, 24, 41, 13));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    QLabel* name = MakeLabel(group, QStringLiteral("Label%1").arg(first), QRect(8, 24, 41, 13), QStringLiteral("Name"), right);
+    QLabel* colour = MakeLabel(group, QStringLiteral("Label%1").arg(player == 1 ? 1 : 4), QRect(208, 24, 41, 13),
+                               QStringLiteral("Colour"), right);
     auto edit = new TColourEdit(group);
     edit->setObjectName(QStringLiteral("coledName") + n);
     edit->setGeometry(56, 24, 137, 21);
@@ -113,8 +89,8 @@ QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
     panel->setAutoFillBackground(true);
     panel->setCursor(Qt::PointingHandCursor);
     panel->installEventFilter(this);
-    auto computer = MakeCheckBox(group, QStringLiteral("cbxPlayer%1IsComputer").arg(player),
-                                 QStringLiteral("Played By The Computer"), QRect(56, 56, 153, 17));
+    auto computer = MakeCheckBox(group, QStringLiteral("cbxPlayer%1IsComputer").arg(player), QRect(56, 56, 153, 17),
+                                 QStringLiteral("Played By The Computer"));
     auto level = new QComboBox(group);
     level->setObjectName(QStringLiteral("cmbPlayer%1Level").arg(player));
     level->setGeometry(216, 54, 97, 21);

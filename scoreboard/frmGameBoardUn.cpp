@@ -1,6 +1,7 @@
 #include "scoreboard/frmGameBoardUn.h"
 
 #include "controls/TitleBlockUn.h"
+#include "controls/WidgetKitUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 
@@ -34,24 +35,12 @@ QPixmap WinMark(bool pointsRight)
     return mark;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+// Names typed by the players are shown as they stand, never read as markup.
+QLabel* MakePlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place)
 {
-    auto label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignCenter);
+    QLabel* label = MakeLabel(parent, name, place, text);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                        QStyle::StandardPixmap glyph)
-{
-    auto button = new QPushButton(parent->style()->standardIcon(glyph), text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
 }
 
 void SetShapeColour(QFrame* shape, TColor colour)
@@ -97,9 +86,9 @@ void TfrmGameBoard::CreateControls()
     CreatePlayerColumn(2);
     for (int size = 0; size < kGameSizeCount; ++size)
         CreateSizeRow(size);
-    imgWonLeft = MakeLabel(GroupBox1, QStringLiteral("imgWonLeft"), QString(), QRect(64, 48, 16, 16));
+    imgWonLeft = MakePlainLabel(GroupBox1, QStringLiteral("imgWonLeft"), QString(), QRect(64, 48, 16, 16));
     imgWonLeft->setPixmap(WinMark(true));
-    imgWonRight = MakeLabel(GroupBox1, QStringLiteral("imgWonRight"), QString(), QRect(120, 48, 16, 16));
+    imgWonRight = MakePlainLabel(GroupBox1, QStringLiteral("imgWonRight"), QString(), QRect(120, 48, 16, 16));
     imgWonRight->setPixmap(WinMark(false));
     CreateButtons();
 }
@@ -108,7 +97,7 @@ void TfrmGameBoard::CreatePlayerColumn(int player)
 {
     const QString n = QString::number(player);
     const int left = ColumnLeft[player - 1];
-    QLabel* name = MakeLabel(GroupBox1, QStringLiteral("lblPlayerName") + n, QStringLiteral("Player ") + n,
+    QLabel* name = MakePlainLabel(GroupBox1, QStringLiteral("lblPlayerName") + n, QStringLiteral("Player ") + n,
                              QRect(left, 23, 120, 14));
     // The strip under the name: the player's colour inside a thin black outline.
     auto strip = new QFrame(GroupBox1);
@@ -129,9 +118,9 @@ void TfrmGameBoard::CreateSizeRow(int size)
 {
     const QString sizeText = QString::fromStdString(GameSizeText(size));
     const int top = RowTop + RowStep * size;
-    MakeLabel(GroupBox1, QStringLiteral("Label%1").arg(size + 2), sizeText, QRect(6, top, 32, 14));
+    MakePlainLabel(GroupBox1, QStringLiteral("Label%1").arg(size + 2), sizeText, QRect(6, top, 32, 14));
     for (int player = 1; player <= 2; ++player) {
-        QLabel* count = MakeLabel(GroupBox1, QStringLiteral("txt%1Score%2").arg(sizeText).arg(player),
+        QLabel* count = MakePlainLabel(GroupBox1, QStringLiteral("txt%1Score%2").arg(sizeText).arg(player),
                                   QStringLiteral("000"), QRect(ScoreLeft[player - 1], top, 30, 17));
         count->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         count->setLineWidth(1);
@@ -141,15 +130,15 @@ void TfrmGameBoard::CreateSizeRow(int size)
 
 void TfrmGameBoard::CreateButtons()
 {
-    btnOK = MakeButton(this, QStringLiteral("btnOK"), QStringLiteral("OK"), QRect(8, 288, 89, 25),
-                       QStyle::SP_DialogOkButton);
+    btnOK = MakeButton(this, QStringLiteral("btnOK"), QRect(8, 288, 89, 25), QStringLiteral("OK"),
+                       QStyle::SP_DialogOkButton, true);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    btnClear = MakeButton(this, QStringLiteral("btnClear"), QStringLiteral("&Clear"), QRect(112, 288, 81, 25),
-                          QStyle::SP_DialogResetButton);
+    btnClear = MakeButton(this, QStringLiteral("btnClear"), QRect(112, 288, 81, 25), QStringLiteral("&Clear"),
+                          QStyle::SP_DialogResetButton, true);
     connect(btnClear, &QPushButton::clicked, this, Guarded([this] { btnClearClick(); }));
-    btnPreferences = MakeButton(this, QStringLiteral("btnPreferences"), QStringLiteral("&Preferences..."),
-                                QRect(208, 288, 97, 25), QStyle::SP_FileDialogDetailedView);
+    btnPreferences = MakeButton(this, QStringLiteral("btnPreferences"), QRect(208, 288, 97, 25),
+                                QStringLiteral("&Preferences..."), QStyle::SP_FileDialogDetailedView, true);
     btnPreferences->setEnabled(false); // until the game window's command is bound
     connect(btnPreferences, &QPushButton::clicked, this, Guarded([this] { btnPreferencesClick(); }));
 }
@@ -277,6 +266,5 @@ void TfrmGameBoard::PreferencesActionChanged()
 
 void TfrmGameBoard::btnPreferencesClick()
 {
-    if (FPreferencesAction && FPreferencesAction->isEnabled())
-        FPreferencesAction->trigger();
+    ExecuteAction(FPreferencesAction);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite:
-#  1. a Debug build of everything (program, tests, benchmarks) and all tests;
+#  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests;
 #  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. the fuzz targets, built with clang and run for a short while each.
 set -euo pipefail
@@ -9,8 +9,8 @@ bash scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Debug build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
+echo "== Debug build and tests (warnings are errors)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

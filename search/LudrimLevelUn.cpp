@@ -26,7 +26,7 @@ TLudrimSearchLimits LudrimLevelLimits(TLudrimLevel Level)
 {
     switch (Level) {
     case TLudrimLevel::Strong:
-        return {.MaxDepth = 8, .TimeMs = 150, .ExactCells = 14};
+        return {.MaxDepth = 12, .TimeMs = 150, .ExactCells = 16};
     case TLudrimLevel::Expert:
         return {.MaxDepth = 64, .TimeMs = 700, .ExactCells = 24};
     case TLudrimLevel::Classic:

@@ -9,7 +9,6 @@ constexpr std::int8_t kExactDepth = 127;
 constexpr std::int8_t kBoundExact = 0;
 constexpr std::int8_t kBoundLower = 1;
 constexpr std::int8_t kBoundUpper = 2;
-constexpr int kCells = kLudrimMaxSide * kLudrimMaxSide;
 constexpr std::uint64_t kCheckEvery = 1023; // nodes between looks at the clock and the cancel flag
 
 constexpr std::uint64_t Mix(std::uint64_t x)

@@ -90,6 +90,7 @@ TTypeStreamDataType TTypeStream::ReadTypeTag()
 void TTypeStream::CheckTypeTag(TTypeStreamDataType Expected)
 {
     TTypeStreamDataType found = ReadTypeTag();
+    // Kept as it is: the message names the code found, not the one expected.
     if (found != Expected)
         throw ETypeStream(Format("Invalid datatype expected (%d)", static_cast<int>(found)));
 }

@@ -1,0 +1,61 @@
+// The searching player's speed: nodes per second, an exact 5 x 5 solve, a 12 x 12 analysis.
+#include "core/LudrimClassicUn.h"
+#include "core/LudrimGenerateUn.h"
+#include "search/LudrimAnalysisUn.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A fixed depth from a new 12 x 12 board with an empty table each time: the same work every run.
+void BM_SearchNodesPerSecond(benchmark::State& state)
+{
+    const TLudrimPosition board = LudrimGenerateBoard(12, 7);
+    TLudrimSearch search;
+    std::uint64_t nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        search.ClearTable();
+        state.ResumeTiming();
+        nodes += search.Search(board, {.MaxDepth = static_cast<int>(state.range(0)), .TimeMs = 0, .ExactCells = 0}).Nodes;
+    }
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+}
+// Processor time, so the rate is that of one core even on a busy machine.
+BENCHMARK(BM_SearchNodesPerSecond)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// A whole new 5 x 5 board solved to the end (seed from the argument), empty table.
+void BM_Solve5x5(benchmark::State& state)
+{
+    const TLudrimPosition board = LudrimGenerateBoard(5, static_cast<std::uint32_t>(state.range(0)));
+    TLudrimSearch search;
+    TLudrimSearchResult r;
+    for (auto _ : state) {
+        state.PauseTiming();
+        search.ClearTable();
+        state.ResumeTiming();
+        r = search.Search(board, {.MaxDepth = 200, .TimeMs = 0, .ExactCells = 0});
+    }
+    state.counters["exact"] = r.Exact;
+    state.counters["nodes"] = static_cast<double>(r.Nodes);
+}
+BENCHMARK(BM_Solve5x5)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole 12 x 12 game of the classic player against itself, every position searched by Expert.
+void BM_Analyse12x12Game(benchmark::State& state)
+{
+    const TLudrimPosition start = LudrimGenerateBoard(12, 11);
+    TLudrimMoveRecord record;
+    for (TLudrimPosition p = start; !p.IsOver();) {
+        const int i = LudrimClassicChoice(p);
+        record.push_back({p.Mover(), i, p.Cell(p.LineCol(i), p.LineRow(i))});
+        p.Make(i);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LudrimAnalyseGame(start, record));
+    state.counters["moves"] = static_cast<double>(record.size());
+}
+BENCHMARK(BM_Analyse12x12Game)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "controls/WidgetKitUn.h"
+
+#include "toolkit/gui/ApplicationUn.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+// Outside any namespace, as the resource system asks.
+bool ExecuteAction(QAction* action)
+{
+    if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
+void OnTriggered(QAction* action, QObject* context, std::function<void()> handler)
+{
+    QObject::connect(action, &QAction::triggered, context, [action, handler = std::move(handler)]() {
+        if (action->isEnabled())
+            TApplication::Guard(handler);
+    });
+}
+
+void BindButton(QAbstractButton* button, QAction* action)
+{
+    auto follow = [button, action]() {
+        button->setText(action->text());
+        button->setIcon(action->icon());
+        button->setEnabled(action->isEnabled());
+    };
+    follow();
+    QObject::connect(action, &QAction::changed, button, follow);
+    QObject::connect(button, &QAbstractButton::clicked, action, [action]() { ExecuteAction(action); });
+}
+
+TEventHook::TEventHook(QObject* watched, QEvent::Type type, std::function<bool(QEvent*)> handler)
+    : QObject(watched), FType(type), FHandler(std::move(handler))
+{
+    watched->installEventFilter(this);
+}
+
+bool TEventHook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == FType)
+        return FHandler(event);
+    return QObject::eventFilter(watched, event);
+}
+
+void OnClick(QWidget* widget, std::function<void()> onClick, bool doubleClick)
+{
+    const QEvent::Type type = doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonRelease;
+    new TEventHook(widget, type, [widget, onClick](QEvent* event) {
+        auto mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !widget->rect().contains(mouse->position().toPoint()))
+            return false;
+        onClick();
+        return true;
+    });
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+void SuppressToolTips(QWidget* root)
+{
+    auto eat = [](QEvent*) { return true; };
+    new TEventHook(root, QEvent::ToolTip, eat);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        if (child->window() == root) // dialogs it owns keep their own ways
+            new TEventHook(child, QEvent::ToolTip, eat);
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place, TBevel bevel)
+{
+    auto panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(place);
+    switch (bevel) {
+    case TBevel::None: panel->setFrameStyle(QFrame::NoFrame); break;
+    case TBevel::Lowered: panel->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case TBevel::Raised: panel->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case TBevel::RaisedInLowered:
+        panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        panel->setLineWidth(1);
+        panel->setMidLineWidth(1);
+        break;
+    case TBevel::Single: panel->setFrameStyle(QFrame::Box | QFrame::Plain); break;
+    }
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                  Qt::Alignment alignment)
+{
+    auto label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel* MakeStaticText(QWidget* parent, const char* name, const QRect& place, const QString& caption)
+{
+    QLabel* text = MakeLabel(parent, QString::fromLatin1(name), place, caption);
+    text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return text;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place, const QString& caption)
+{
+    auto box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                        QStyle::StandardPixmap glyph, bool notDefault)
+{
+    auto button = new QPushButton(parent->style()->standardIcon(glyph), caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    if (notDefault)
+        button->setAutoDefault(false);
+    return button;
+}

@@ -1,0 +1,106 @@
+// The computer's choice: gains, the two passes and the tie rule, for both players.
+#include "tests/engine/engine_fixture.h"
+
+using namespace enginetest;
+using Rows = std::vector<std::vector<std::string>>;
+
+namespace {
+
+// Row 0: "05", "05", "<?>", "--", "01"; below it columns 0, 1 and 4 hold the given top cells,
+// everything else is taken.
+Rows ChoiceBoard(const char* below0, const char* below1, const char* below4)
+{
+    Rows rows(5, std::vector<std::string>(5, "--"));
+    rows[0] = {"05", "05", "<?>", "--", "01"};
+    rows[1][0] = below0;
+    rows[1][1] = below1;
+    rows[1][4] = below4;
+    return rows;
+}
+
+struct ChoiceCase {
+    const char* name;
+    Rows board;
+    std::vector<int> gains; // entries 0, 1, 3, 4 (2 is the marker's own)
+    int choice;
+};
+
+const ChoiceCase kChoiceCases[] = {
+    // Equal gains 3 and 3: the higher index wins.
+    {"tie", ChoiceBoard("02", "02", "09"), {3, 3, 0, -8}, 1},
+    // Column 4 gains most but would leave no reply: the first pass skips it.
+    {"no reply skipped", ChoiceBoard("02", "02", "--"), {3, 3, 0, 101}, 1},
+    // Nothing leaves a reply: the second pass takes the best, the higher index on the tie.
+    {"second pass", ChoiceBoard("--", "--", "--"), {105, 105, 0, 101}, 1},
+};
+
+} // namespace
+
+class ComputerChoice : public EngineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ComputerChoice, FollowsGainsPassesAndTies)
+{
+    const bool vertical = GetParam();
+    Engine->SetGameSize(lgs5x5);
+    for (const ChoiceCase& c : kChoiceCases) {
+        SCOPED_TRACE(c.name);
+        // Player 2 sees the same position with rows and columns exchanged.
+        SetPosition(vertical ? Transposed(c.board) : c.board, vertical ? 1 : 0);
+        EXPECT_EQ(Engine->ChooseComputerMove(), c.choice);
+        const int index[] = {0, 1, 3, 4};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Engine->MoveGains().GetItem(index[k]), c.gains[k]) << index[k];
+        // Every count over a candidate's line blinks its cells aqua and leaves them as they were.
+        bool sawAqua = false;
+        for (const auto& d : Engine->Draws)
+            sawAqua = sawAqua || d.Fill == clAqua;
+        EXPECT_TRUE(sawAqua);
+        EXPECT_EQ(Engine->GetCellColour(vertical ? 0 : 1, vertical ? 1 : 0), clSilver);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPlayers, ComputerChoice, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Vertical" : "Horizontal"; });
+
+TEST_F(EngineTest, ComputerTakesALinesOnlyCellAndReportsAnEmptyLine)
+{
+    Engine->SetGameSize(lgs5x5);
+    Rows rows(5, std::vector<std::string>(5, "--"));
+    rows[2] = {"--", "<?>", "--", "-09", "--"};
+    SetPosition(rows, 0);
+    EXPECT_EQ(Engine->ChooseComputerMove(), 3);
+    rows[2][3] = "--";
+    SetPosition(rows, 0);
+    EXPECT_EQ(Engine->ChooseComputerMove(), -1);
+}
+
+TEST_F(EngineTest, CountAvailableInLineBlinksEachCellAqua)
+{
+    Engine->SetGameSize(lgs5x5);
+    Rows rows(5, std::vector<std::string>(5, "01"));
+    rows[0] = {"<?>", "--", "02", "--", "03"};
+    SetPosition(rows, 0);
+    EXPECT_EQ(Engine->CountAvailableInLine(0, 0, 1, 0), 2);
+    std::vector<std::pair<int, TColor>> seen;
+    for (const auto& d : Engine->Draws)
+        seen.push_back({d.Col, d.Fill});
+    const TColor before[] = {clSilver, clGray, clSilver, clGray, clSilver};
+    ASSERT_EQ(seen.size(), 10u);
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(seen[2 * c], std::make_pair(c, clAqua));
+        EXPECT_EQ(seen[2 * c + 1], std::make_pair(c, before[c]));
+    }
+}
+
+TEST_F(EngineTest, MoveGainsNeverShrink)
+{
+    Engine->SetGameSize(lgs12x12);
+    EXPECT_EQ(Engine->MoveGains().Count(), 12);
+    Engine->SetGameSize(lgs5x5);
+    EXPECT_EQ(Engine->MoveGains().Count(), 12);
+    Engine->NewGame();
+    Engine->SetCurrentPlayer(0);
+    const int choice = Engine->ChooseComputerMove();
+    EXPECT_GE(choice, 0);
+    EXPECT_LT(choice, 5);
+}

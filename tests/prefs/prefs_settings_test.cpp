@@ -1,0 +1,150 @@
+#include "prefs/SettingsUn.h"
+#include "tests/support/ini_testfiles.h"
+#include "toolkit/IniFileUn.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using initest::ReadAll;
+using initest::TempFolder;
+using initest::WriteAll;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    TempFolder temp;
+    std::string folder = temp.Folder();
+    std::string file = temp.Path("Settings.dat");
+    TLudrimGamePreferences prefs;
+
+    void Load() { LoadSettings(prefs, folder); }
+};
+
+TEST_F(SettingsTest, NoFileGivesTheDefaultsAndSavingCreatesAllEightKeys)
+{
+    Load();
+    EXPECT_EQ(prefs.Player1Name(), "Player 1");
+    EXPECT_EQ(prefs.Player2Name(), "Player 2");
+    EXPECT_EQ(prefs.Player1Colour(), 32768);
+    EXPECT_EQ(prefs.Player2Colour(), 16711680);
+    EXPECT_FALSE(prefs.Player1IsComputer());
+    EXPECT_TRUE(prefs.Player2IsComputer());
+    EXPECT_TRUE(prefs.SaveScoreBoard());
+    EXPECT_TRUE(prefs.SaveDetails());
+    SaveSettings(prefs, folder);
+    EXPECT_EQ(ReadAll(file), "[Details]\nPlayer1Name=Player 1\nPlayer2Name=Player 2\n"
+                             "Player1Colour=32768\nPlayer2Colour=16711680\nPlayer1IsComputer=0\n"
+                             "Player2IsComputer=1\nSaveScoreBoard=1\nSaveDetails=1\n");
+}
+
+TEST_F(SettingsTest, UnreadableValuesTakeTheirDefaultsAndEmptyNamesStayEmpty)
+{
+    WriteAll(file, "[details]\nplayer1colour=0x0000FF\nPlayer2Colour=abc\nPlayer1Name=\n"
+                   "Player1IsComputer=2\nPlayer2IsComputer=no\nSaveDetails=-1\nSaveScoreBoard=0\n");
+    Load();
+    EXPECT_EQ(prefs.Player1Colour(), 255);
+    EXPECT_EQ(prefs.Player2Colour(), 16711680);
+    EXPECT_EQ(prefs.Player1Name(), "");
+    EXPECT_EQ(prefs.Player2Name(), "Player 2");
+    EXPECT_TRUE(prefs.Player1IsComputer());
+    EXPECT_TRUE(prefs.Player2IsComputer());
+    EXPECT_TRUE(prefs.SaveDetails());
+    EXPECT_FALSE(prefs.SaveScoreBoard());
+}
+
+TEST_F(SettingsTest, SaveDetailsOffRewritesOnlyTheTwoSwitches)
+{
+    const std::string stored = "[Details]\nPlayer1Name=Ann\nPlayer2Name=Bob\nPlayer1Colour=1\n"
+                               "Player2Colour=2\nPlayer1IsComputer=0\nPlayer2IsComputer=0\n"
+                               "SaveScoreBoard=1\nSaveDetails=0\n";
+    WriteAll(file, stored);
+    Load();
+    EXPECT_FALSE(prefs.Player2IsComputer());
+    EXPECT_FALSE(prefs.SaveDetails());
+    prefs.SetPlayer1Name("Changed");
+    prefs.SetPlayer2IsComputer(true);
+    prefs.SetSaveScoreBoard(false);
+    SaveSettings(prefs, folder);
+    std::string expected = stored;
+    expected.replace(expected.find("SaveScoreBoard=1"), 16, "SaveScoreBoard=0");
+    EXPECT_EQ(ReadAll(file), expected);
+    Load();
+    EXPECT_EQ(prefs.Player1Name(), "Ann");
+    EXPECT_FALSE(prefs.SaveDetails());
+}
+
+// Levels are kept only once one is other than Classic; a missing or unknown one reads as Classic.
+TEST_F(SettingsTest, LevelsRoundTripAndMissingOrUnknownLevelsAreClassic)
+{
+    WriteAll(file, "[Details]\nPlayer1Level=Grandmaster\n");
+    Load();
+    EXPECT_EQ(prefs.Player1Level(), plClassic);
+    EXPECT_EQ(prefs.Player2Level(), plClassic);
+    const struct {
+        TLudrimPlayerLevel One, Two;
+    } cases[] = {{plStrong, plExpert}, {plExpert, plClassic}, {plClassic, plClassic}};
+    for (const auto& c : cases) {
+        prefs.SetPlayer1Level(c.One);
+        prefs.SetPlayer2Level(c.Two);
+        SaveSettings(prefs, folder);
+        TLudrimGamePreferences loaded;
+        LoadSettings(loaded, folder);
+        EXPECT_EQ(loaded.Player1Level(), c.One);
+        EXPECT_EQ(loaded.Player2Level(), c.Two);
+    }
+    EXPECT_NE(ReadAll(file).find("Player1Level=Classic"), std::string::npos);
+}
+
+TEST_F(SettingsTest, NamesComeBackExactlyAsTyped)
+{
+    for (const std::string name : {" Ann ", "A=B", "\"Bob\"", "[x]", "x v1 y", ""}) {
+        prefs.SetPlayer1Name(name);
+        prefs.SetPlayer2Name(name + "2");
+        prefs.SetPlayer1Colour(static_cast<TColor>(0x80000005)); // a system colour, negative
+        prefs.SetSaveDetails(true);
+        SaveSettings(prefs, folder);
+        TLudrimGamePreferences loaded;
+        LoadSettings(loaded, folder);
+        EXPECT_EQ(loaded.Player1Name(), name);
+        EXPECT_EQ(loaded.Player2Name(), name + "2");
+        EXPECT_EQ(loaded.Player1Colour(), static_cast<TColor>(0x80000005));
+    }
+}
+
+TEST_F(SettingsTest, RefusedWriteNamesTheSettingsFile)
+{
+    Load();
+    const std::string missing = temp.Path("gone") + "/";
+    try {
+        SaveSettings(prefs, missing);
+        FAIL();
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to " + missing + "Settings.dat");
+    }
+}
+
+TEST(ProgramFolder, IsTheWritableProgramFolderWithASeparator)
+{
+    EXPECT_EQ(ProgramFolder(), QCoreApplication::applicationDirPath().toStdString() + "/");
+}
+
+TEST(ProgramFolder, FallsBackToTheUserConfigurationFolder)
+{
+    TempFolder home;
+    QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.dir.path().toUtf8());
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const std::string chosen = SettingsFolderFor(home.Path("no-such-folder"));
+    if (previous.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previous);
+    EXPECT_TRUE(config.startsWith(home.dir.path()));
+    EXPECT_EQ(chosen, config.toStdString() + "/");
+    EXPECT_TRUE(QFileInfo(config).isDir());
+    EXPECT_EQ(SettingsFolderFor(home.dir.path().toStdString()), home.Folder());
+}
+
+} // namespace

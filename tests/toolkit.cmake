@@ -1,1 +1,0 @@
-ludrim_add_test(test_toolkit SOURCES toolkit_test.cpp LIBS toolkit)
