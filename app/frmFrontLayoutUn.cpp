@@ -29,6 +29,10 @@ const TGameAction kActions[] = {
     {"actSaveGame", "file", "&Save Game", "save game to disk", "Ctrl+S", 0, &TfrmLudrimGame::actSaveGameExecute},
     {"actQuitGame", "file", "&Close", "exit Ludrim game", "Ctrl+Q", 0, &TfrmLudrimGame::actQuitGameExecute},
     {"actResign", "game", "&Resign", "resign and stop game", "Ctrl+R", 0, &TfrmLudrimGame::actResignExecute},
+    {"actUndoMove", "game", "Undo Move", "take back the last move", "Ctrl+Z", 0, &TfrmLudrimGame::actUndoMoveExecute},
+    {"actRedoMove", "game", "Redo Move", "play the move taken back again", "Ctrl+Shift+Z", 0,
+     &TfrmLudrimGame::actRedoMoveExecute},
+    {"actHint", "game", "Hint", "frame the cell the best search would take", "H", 0, &TfrmLudrimGame::actHintExecute},
     {"actGameSize5x5", "game", "&5 X 5", "change to 5 x 5 game", "F5", 0, &TfrmLudrimGame::actGameSize5x5Execute},
     {"actGameSize6x6", "game", "&6 X 6", "change to 6 x 6 game", "F6", 1, &TfrmLudrimGame::actGameSize5x5Execute},
     {"actGameSize7x7", "game", "7 X 7", "change to 7 x 7 game", "F7", 2, &TfrmLudrimGame::actGameSize5x5Execute},
@@ -58,7 +62,7 @@ struct TMenuDef {
 
 const TMenuDef kMenus[] = {
     {"mnuFile", "&File", {"actLoadGame", "actSaveGame", "-mnuN1", "actQuitGame"}},
-    {"mnuGame", "&Game", {"actResign", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences"}},
+    {"mnuGame", "&Game", {"actResign", "actUndoMove", "actRedoMove", "actHint", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences"}},
     {"mnuHelp", "&Help", {"actContents", "actHowToUse", "-N1", "actAbout"}},
 };
 
@@ -156,6 +160,9 @@ void TfrmLudrimGame::BuildActions()
     actResign = Action(QStringLiteral("actResign"));
     actGameBoard = Action(QStringLiteral("actGameBoard"));
     actPreferences = Action(QStringLiteral("actPreferences"));
+    actUndoMove = Action(QStringLiteral("actUndoMove"));
+    actRedoMove = Action(QStringLiteral("actRedoMove"));
+    actHint = Action(QStringLiteral("actHint"));
 }
 
 void TfrmLudrimGame::BuildMenu()

@@ -120,6 +120,8 @@ void TfrmLudrimGame::FormCreate()
     FEngine->OnTurn = [this](QObject* s, int player) { EngineTurn(s, player); };
     FEngine->OnMoveFinished = [this](QObject* s) { EngineMoveFinished(s); };
     new TBoardKeys(FEngine); // keyboard play; follows the handlers above
+    FEngine->OnHistoryChanged = [this](QObject* s) { EngineHistoryChanged(s); };
+    EngineHistoryChanged(FEngine);
     PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);
     PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));
     FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
@@ -313,6 +315,21 @@ void TfrmLudrimGame::actGameSize5x5Execute(QObject* Sender)
         ChangeGameSize(static_cast<TLudrimGameSize>(action->data().toInt()));
 }
 
+void TfrmLudrimGame::actUndoMoveExecute(QObject*)
+{
+    FEngine->UndoMove();
+}
+
+void TfrmLudrimGame::actRedoMoveExecute(QObject*)
+{
+    FEngine->RedoMove();
+}
+
+void TfrmLudrimGame::actHintExecute(QObject*)
+{
+    FEngine->ShowHint();
+}
+
 QFileDialog* TfrmLudrimGame::MakeFileDialog(const char* name, const QString& filter, bool save)
 {
     auto dialog = new QFileDialog(this, QString(), QString(), filter);
@@ -443,7 +460,18 @@ void TfrmLudrimGame::EngineSizeChanged(QObject*) {}
 
 void TfrmLudrimGame::EngineGameLoaded(QObject*)
 {
-    SetStatusText(QStringLiteral("Game loaded. Saved on %1").arg(FormatLongDate(FEngine->LastSaved())));
+    QString text = QStringLiteral("Game loaded. Saved on %1").arg(FormatLongDate(FEngine->LastSaved()));
+    // The position is there; only the moves before it are lost, and the player is told so.
+    if (!FEngine->RecordProblem().empty())
+        text += QStringLiteral(" - %1, undo starts here").arg(Q(FEngine->RecordProblem()));
+    SetStatusText(text);
+}
+
+void TfrmLudrimGame::EngineHistoryChanged(QObject*)
+{
+    actUndoMove->setEnabled(FEngine->CanUndo());
+    actRedoMove->setEnabled(FEngine->CanRedo());
+    actHint->setEnabled(FEngine->CanHint());
 }
 
 void TfrmLudrimGame::EngineGameSaved(QObject*)

@@ -53,6 +53,9 @@ public:
     void actQuitGameExecute(QObject* Sender);
     void actResignExecute(QObject* Sender);
     void actGameSize5x5Execute(QObject* Sender);
+    void actUndoMoveExecute(QObject* Sender);
+    void actRedoMoveExecute(QObject* Sender);
+    void actHintExecute(QObject* Sender);
     void actGameBoardExecute(QObject* Sender);
     void actPreferencesExecute(QObject* Sender);
     void actAboutExecute(QObject* Sender);
@@ -98,6 +101,7 @@ private:
     void EngineGameLoaded(QObject* Sender);
     void EngineGameSaved(QObject* Sender);
     void EngineMoveFinished(QObject* Sender);
+    void EngineHistoryChanged(QObject* Sender);
     void ApplicationHint(QObject* Sender);
 
     QFileDialog* MakeFileDialog(const char* name, const QString& filter, bool save);
@@ -129,4 +133,7 @@ private:
     QAction* actResign = nullptr;
     QAction* actGameBoard = nullptr;
     QAction* actPreferences = nullptr;
+    QAction* actUndoMove = nullptr;
+    QAction* actRedoMove = nullptr;
+    QAction* actHint = nullptr;
 };

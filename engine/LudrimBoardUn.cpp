@@ -1,15 +1,22 @@
 // A new game: the state reset and a fresh board from the core, written into the cells.
 #include "engine/LudrimUn.h"
 
+#include <QPointer>
+
 void TLudrim::NewGame()
 {
     if (MoveRunning())
         return;
     FComputerTimer->SetEnabled(false);
+    StopThinking();
     ResetGame();
     GenerateBoard();
+    StartHistory();
+    QPointer<TLudrim> self(this);
     FireTurn();
-    if (ComputerToMove())
+    if (self)
+        FireHistory();
+    if (self && ComputerToMove())
         ScheduleComputerMove();
 }
 

@@ -21,6 +21,9 @@ constexpr int kMinSide = 5;
 constexpr int kMaxSide = 12;
 constexpr int kMaxCellValue = 15;  // the highest value a generated board holds
 constexpr int kMinCellValue = -9;  // and the lowest
+constexpr char kRecordTag[] = "MOVES";
+constexpr int kRecordVersion = 1;
+constexpr char kRecordUnreadable[] = "The move record is unreadable";
 
 [[noreturn]] void Refuse(const std::string& message)
 {
@@ -43,6 +46,19 @@ void WriteBody(TTypeStream& s, const TLudrimGameFileData& d)
         s.WriteInteger(cell.FontColour);
         s.WriteInteger(cell.FillColour);
     }
+    if (!d.HasRecord)
+        return;
+    const TLudrimFileRecord& r = d.Record;
+    s.WriteString(kRecordTag);
+    for (int value : {kRecordVersion, d.BoardSide, r.Mover, r.MarkerCol, r.MarkerRow, r.Score1, r.Score2,
+                      r.LastValue, r.MovesMade})
+        s.WriteInteger(value);
+    for (int cell : r.Cells)
+        s.WriteInteger(cell);
+    s.WriteInteger(static_cast<int>(r.Moves.size()));
+    for (const TLudrimFileMove& m : r.Moves)
+        for (int value : {m.Mover, m.Index, m.Value})
+            s.WriteInteger(value);
 }
 
 void SaveInPlace(const std::string& fileName, const TLudrimGameFileData& data)
@@ -109,7 +125,56 @@ void ReadCells(TTypeStream& s, TLudrimGameFileData& d)
     } catch (const std::exception&) {
         Refuse("Invalid cell details found in game file");
     }
-    // Bytes after the last cell are ignored: older saves over a longer file left a tail there.
+    // Other bytes after the last cell are ignored: older saves over a longer file left a tail there.
+}
+
+// The record's own checks; whether its moves fit the board is for the game to find out.
+int ReadRecordValue(TTypeStream& s, int low, int high)
+{
+    return ReadChecked(s, low, high, kRecordUnreadable);
+}
+
+TLudrimFileRecord ReadRecordBody(TTypeStream& s, int side)
+{
+    TLudrimFileRecord r;
+    ReadRecordValue(s, kRecordVersion, kRecordVersion);
+    ReadRecordValue(s, side, side);
+    r.Mover = ReadRecordValue(s, 0, 1);
+    r.MarkerCol = ReadRecordValue(s, 0, side - 1);
+    r.MarkerRow = ReadRecordValue(s, 0, side - 1);
+    r.Score1 = s.ReadInteger();
+    r.Score2 = s.ReadInteger();
+    r.LastValue = s.ReadInteger();
+    r.MovesMade = ReadRecordValue(s, 0, side * side);
+    for (int i = 0; i < side * side; ++i)
+        r.Cells.push_back(s.ReadInteger());
+    const int count = ReadRecordValue(s, 0, side * side);
+    for (int i = 0; i < count; ++i) {
+        TLudrimFileMove m;
+        m.Mover = ReadRecordValue(s, 0, 1);
+        m.Index = ReadRecordValue(s, 0, side - 1);
+        m.Value = s.ReadInteger();
+        r.Moves.push_back(m);
+    }
+    return r;
+}
+
+// After the cells: nothing (an older file), a tail that is no record (ignored as always), or the
+// record. A damaged record does not stop the load; the game is told it is unreadable.
+void ReadRecord(TTypeStream& s, TLudrimGameFileData& d)
+{
+    try {
+        if (s.Eof() || s.ReadString() != kRecordTag)
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    try {
+        d.Record = ReadRecordBody(s, d.BoardSide);
+        d.HasRecord = true;
+    } catch (const std::exception&) {
+        d.RecordProblem = kRecordUnreadable;
+    }
 }
 
 // The texts a generated board holds, then the taken cell and the marker.
@@ -152,6 +217,7 @@ TLudrimGameFileData LoadChecked(const std::string& fileName)
     ReadHeader(stream, data);
     ReadCells(stream, data);
     CheckBoard(data);
+    ReadRecord(stream, data);
     return data;
 }
 

@@ -18,6 +18,26 @@ struct TLudrimFileCell {
     TColor FillColour = 0;
 };
 
+// The game's moves, kept after the cells in a block of their own that older readers skip: the
+// position the moves start from (cells column by column as stored values) and each move.
+struct TLudrimFileMove {
+    int Mover = 0;
+    int Index = 0; // in the mover's line
+    int Value = 0;
+};
+
+struct TLudrimFileRecord {
+    int Mover = 0;
+    int MarkerCol = 0;
+    int MarkerRow = 0;
+    int Score1 = 0;
+    int Score2 = 0;
+    int LastValue = 0;
+    int MovesMade = 0;
+    std::vector<int> Cells;
+    std::vector<TLudrimFileMove> Moves;
+};
+
 struct TLudrimGameFileData {
     TDateTime SavedAt = 0;
     int CurrentPlayer = 0;
@@ -29,6 +49,10 @@ struct TLudrimGameFileData {
     int MarkerRow = 0;
     // BoardSide x BoardSide cells, column by column: cell (c, r) at c * BoardSide + r.
     std::vector<TLudrimFileCell> Cells;
+    // The move record: absent in older files; a damaged one leaves HasRecord false and says why.
+    bool HasRecord = false;
+    TLudrimFileRecord Record;
+    std::string RecordProblem;
 };
 
 // Writes Data to a temporary file beside FileName and puts it in place only once every byte

@@ -35,6 +35,9 @@ void TLudrim::SaveGame(const std::string& fileName)
     data.Score2 = PlayerScore(1);
     data.MarkerCol = MarkerCol();
     data.MarkerRow = MarkerRow();
+    data.HasRecord = !FStates.empty();
+    if (data.HasRecord)
+        data.Record = FileRecord();
     for (int c = 0; c < ColCount(); ++c)
         for (int r = 0; r < RowCount(); ++r)
             data.Cells.push_back({GetCellText(c, r), GetCellImageIndex(c, r), GetCellFontColour(c, r), GetCellColour(c, r)});
@@ -55,6 +58,10 @@ void TLudrim::LoadGame(const std::string& fileName)
             return;
         RestorePosition(data);
         ResumeLoadedGame();
+        if (!self)
+            return;
+        StartHistoryFromFile(data);
+        FireHistory();
         if (!self)
             return;
         if (OnGameLoaded)
@@ -78,6 +85,7 @@ bool TLudrim::TakeSavedSize(int side)
 void TLudrim::RestorePosition(const TLudrimGameFileData& data)
 {
     FComputerTimer->SetEnabled(false);
+    StopThinking();
     FLastSaved = data.SavedAt;
     FPosition.SetLastValue(data.LastCellValue);
     SetCurrentPlayer(data.CurrentPlayer);

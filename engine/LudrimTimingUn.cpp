@@ -47,8 +47,10 @@ void TLudrim::ScheduleComputerMove()
         return;
     QPointer<TLudrim> self(this);
     ShowMarker();
-    if (self)
-        FComputerTimer->SetEnabled(true);
+    if (!self)
+        return;
+    FComputerTimer->SetEnabled(true);
+    StartThinking();
 }
 
 void TLudrim::ComputerMoveDue()
@@ -59,7 +61,7 @@ void TLudrim::ComputerMoveDue()
     // A game stopped, restarted or handed to a person during the delay gets no move.
     if (!ComputerToMove())
         return;
-    const int i = ChooseComputerMove();
+    const int i = LevelOf(CurrentPlayer()) == plClassic ? ChooseComputerMove() : TakeThoughtMove();
     if (i < 0)
         CheckGameOver();
     else

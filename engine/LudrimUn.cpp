@@ -70,6 +70,8 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
 TLudrim::~TLudrim()
 {
     FDestroying = true;
+    FThinker.reset();
+    FHinter.reset();
     FFlashTimer->SetEnabled(false);
     FComputerTimer->SetEnabled(false);
     if (FMoveRunning || FHandlerDepth > 0) {
@@ -190,6 +192,10 @@ void TLudrim::MakeMove(int I)
         return; // one move at a time
     QPointer<TLudrim> self(this);
     TMoveGuard guard(this);
+    HideHint();
+    FireHistory();
+    if (!self)
+        return;
     // The core takes the cell, moves the marker, scores and counts the move in TakeCell.
     if (!TakeCell(FPosition.LineCol(I), FPosition.LineRow(I)))
         return;
@@ -207,6 +213,7 @@ bool TLudrim::TakeCell(int Col, int Row)
     if (!RunFlash(Col, Row))
         return false;
     CellValue(Col, Row); // a cell that holds no value raises the conversion error here
+    FPendingMove = {CurrentPlayer(), CurrentPlayer() == 0 ? Col : Row, FPosition.Cell(Col, Row)};
     const TLudrimUndo undo = FPosition.Make(CurrentPlayer() == 0 ? Col : Row);
     FTurnPassing = true;
     SetCell(undo.OldMarkerCol, undo.OldMarkerRow, kTakenText, ValueColour(kTakenText), clSilver);
@@ -243,8 +250,12 @@ void TLudrim::FinishTurn()
     ShowMarker();
     if (!self)
         return;
+    PushHistory();
     // The turn has passed: from here on the board is whole again and may take commands.
     FMoveRunning = false;
+    FireHistory();
+    if (!self)
+        return;
     // A game ended here is finished with; one started inside its game-over event schedules itself.
     if (CheckGameOver() || !self)
         return;
@@ -265,9 +276,12 @@ void TLudrim::EndGame()
 {
     FIsPlaying = false;
     FComputerTimer->SetEnabled(false);
+    StopThinking();
     if (FGameResult != lgrPlayer1GivenUp && FGameResult != lgrPlayer2GivenUp && FGameResult != lgrUserStoppedGame)
         DecideResult();
-    if (OnGameOver)
+    QPointer<TLudrim> self(this);
+    FireHistory();
+    if (self && OnGameOver)
         OnGameOver(this, FGameResult);
 }
 
@@ -300,6 +314,7 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
             return;
         }
     }
+    StopThinking();
     FGameSize = value;
     FPosition.SetSide(BoardSideOf(value));
     SetColCount(BoardSide());
@@ -307,6 +322,7 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
     InitCells("00", clSilver, clGray, -1, 0, false, true);
     GrowMoveGains();
     GenerateBoard();
+    ClearHistory();
     FGameResult = lgrUserStoppedGame;
     if (FIsPlaying)
         EndGame();

@@ -7,16 +7,22 @@
 #include "core/LudrimPositionUn.h"
 #include "core/LudrimTypesUn.h"
 #include "engine/IntegerListUn.h"
+#include "engine/LudrimFileUn.h"
 #include "grid/GameGridUn.h"
 #include "prefs/LudrimPrefsUn.h"
+#include "search/LudrimAnalysisUn.h"
+#include "search/LudrimJobUn.h"
+#include "search/LudrimLevelUn.h"
 #include "toolkit/DateTimeUn.h"
 #include "toolkit/TimerUn.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TLudrimGameFileData;
 
@@ -110,6 +116,31 @@ public:
     // Ends the game when the player to move has no cell left; true when it did.
     bool CheckGameOver();
 
+    // --- undo, redo and the move record ---
+    // Only while a game runs, no move is being made and a person is to move; against the
+    // computer a step goes back (or forward) to the person's previous (or next) turn.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void UndoMove();
+    void RedoMove();
+    // The moves that led from RecordStart() to the position shown (taken-back moves left out).
+    TLudrimMoveRecord MoveRecord() const;
+    const TLudrimPosition& RecordStart() const { return FStart; }
+    // Why the move record of the last loaded game could not be used; empty when it could.
+    const std::string& RecordProblem() const { return FRecordProblem; }
+
+    // --- the searching levels and the hint ---
+    // True while a search for the computer's next move or a hint runs on its worker thread.
+    bool Thinking() const;
+    // Frames the cell the Expert search would take for the person to move; the frame goes at
+    // the next move. Ignored unless a person is to move in a running game.
+    void ShowHint();
+    bool CanHint() const { return MayStepHistory(); }
+    // The cell framed as a hint; (-1, -1) when none is shown.
+    TGridCoord HintCell() const;
+    // A hint came or went.
+    TLudrimNotifyEvent OnHintChanged;
+
     // --- the computer ---
     int ChooseComputerMove();
     int ChooseHorizontalMove();
@@ -126,6 +157,8 @@ public:
     TLudrimNotifyEvent OnGameSaved;
     // A move has been made to its end: taken, scored, the turn passed and any game over reported.
     TLudrimNotifyEvent OnMoveFinished;
+    // Whether undo and redo are possible may have changed.
+    TLudrimNotifyEvent OnHistoryChanged;
 
 protected:
     void BoardMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -162,6 +195,31 @@ private:
     void FireTurn();
     void FireScore();
     bool ComputerToMove() const;
+    // The history of the game: every position shown at a turn, with the board as it looked.
+    struct TShownState {
+        TLudrimPosition Position;
+        std::vector<TLudrimFileCell> Cells;
+    };
+    std::vector<TLudrimFileCell> CaptureCells() const;
+    std::vector<TLudrimFileCell> PaintedCells(const TLudrimPosition& position) const;
+    void ClearHistory();
+    void StartHistory();
+    void StartHistoryFromFile(const TLudrimGameFileData& data);
+    void PushHistory();
+    void ShowState(int k);
+    bool HumanToMoveIn(int k) const;
+    int UndoTarget() const;
+    int RedoTarget() const;
+    bool MayStepHistory() const;
+    void FireHistory();
+    TLudrimFileRecord FileRecord() const;
+    // Searching computer players and the hint (LudrimThinkingUn.cpp).
+    TLudrimPlayerLevel LevelOf(int player) const;
+    void StartThinking();
+    int TakeThoughtMove();
+    void StopThinking();
+    void HintFound(int move, TLudrimPosition position);
+    void HideHint();
     int ChooseLineMove(int player);
     // Raises the grid's error for a cell off the board.
     void CheckCell(int Col, int Row) const;
@@ -183,6 +241,19 @@ private:
     TLudrimGameSize FGameSize = lgs5x5;
     TDateTime FLastSaved = 0;
     int FPossibleMoves = 0;
+
+    std::vector<TShownState> FStates;
+    TLudrimMoveRecord FRecord; // every move of FStates, those undone included
+    int FCurrent = 0;          // the state shown
+    TLudrimPosition FStart;
+    TLudrimRecordedMove FPendingMove;
+    std::string FRecordProblem;
+
+    std::unique_ptr<TLudrimComputer> FComputers[2];
+    std::atomic<int> FThoughtMove{-1};
+    std::unique_ptr<TLudrimJob> FThinker; // after the computers: it ends before they go
+    std::unique_ptr<TLudrimJob> FHinter;
+    QWidget* FHintFrame = nullptr;
 
     TLudrimRandom FRandom;
     bool FMoveRunning = false;

@@ -8,6 +8,25 @@ void TLudrimGamePreferences::CopyPlayersFrom(const TLudrimGamePreferences& sourc
     FPlayer2Colour = source.FPlayer2Colour;
     FPlayer1IsComputer = source.FPlayer1IsComputer;
     FPlayer2IsComputer = source.FPlayer2IsComputer;
+    FPlayer1Level = source.FPlayer1Level;
+    FPlayer2Level = source.FPlayer2Level;
+}
+
+namespace {
+const char* const kLevelNames[] = {"Classic", "Strong", "Expert"};
+}
+
+const char* LudrimPlayerLevelName(TLudrimPlayerLevel level)
+{
+    return kLevelNames[level];
+}
+
+TLudrimPlayerLevel LudrimPlayerLevelOfName(const std::string& name)
+{
+    for (int i = 0; i < 3; ++i)
+        if (name == kLevelNames[i])
+            return static_cast<TLudrimPlayerLevel>(i);
+    return plClassic;
 }
 
 void TLudrimGamePreferences::Assign(const TPersistent& source)

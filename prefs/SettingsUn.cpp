@@ -11,6 +11,14 @@ namespace {
 
 const char* const kDetails = "Details";
 
+// The levels are kept only once a player has had one other than Classic, so a user who never
+// chooses one keeps the file as it always was.
+void WriteLevel(TIniFile& ini, const char* key, TLudrimPlayerLevel level)
+{
+    if (level != plClassic || !ini.ReadString(kDetails, key, "").empty())
+        ini.WriteString(kDetails, key, LudrimPlayerLevelName(level));
+}
+
 std::string SettingsPath(const std::string& programFolder)
 {
     return programFolder + "Settings.dat"; // the name existing installations hold
@@ -45,6 +53,8 @@ void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolde
     prefs.SetPlayer2Colour(ini.ReadInteger(kDetails, "Player2Colour", clBlue));
     prefs.SetPlayer1IsComputer(ini.ReadBool(kDetails, "Player1IsComputer", false));
     prefs.SetPlayer2IsComputer(ini.ReadBool(kDetails, "Player2IsComputer", true));
+    prefs.SetPlayer1Level(LudrimPlayerLevelOfName(ini.ReadString(kDetails, "Player1Level", "")));
+    prefs.SetPlayer2Level(LudrimPlayerLevelOfName(ini.ReadString(kDetails, "Player2Level", "")));
     prefs.SetSaveScoreBoard(ini.ReadBool(kDetails, "SaveScoreBoard", true));
     prefs.SetSaveDetails(ini.ReadBool(kDetails, "SaveDetails", true));
 }
@@ -60,6 +70,8 @@ void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& progra
         ini.WriteInteger(kDetails, "Player2Colour", prefs.Player2Colour());
         ini.WriteBool(kDetails, "Player1IsComputer", prefs.Player1IsComputer());
         ini.WriteBool(kDetails, "Player2IsComputer", prefs.Player2IsComputer());
+        WriteLevel(ini, "Player1Level", prefs.Player1Level());
+        WriteLevel(ini, "Player2Level", prefs.Player2Level());
     }
     ini.WriteBool(kDetails, "SaveScoreBoard", prefs.SaveScoreBoard());
     ini.WriteBool(kDetails, "SaveDetails", prefs.SaveDetails());

@@ -8,6 +8,7 @@
 #include "toolkit/gui/PlacementUn.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QColorDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -90,6 +91,15 @@ QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
     panel->installEventFilter(this);
     auto computer = MakeCheckBox(group, QStringLiteral("cbxPlayer%1IsComputer").arg(player), QRect(56, 56, 153, 17),
                                  QStringLiteral("Played By The Computer"));
+    auto level = new QComboBox(group);
+    level->setObjectName(QStringLiteral("cmbPlayer%1Level").arg(player));
+    level->setGeometry(216, 54, 97, 21);
+    for (TLudrimPlayerLevel l : {plClassic, plStrong, plExpert})
+        level->addItem(QString::fromLatin1(LudrimPlayerLevelName(l)));
+    level->setStatusTip(QStringLiteral("how strongly the computer plays"));
+    level->setEnabled(false);
+    connect(computer, &QCheckBox::toggled, level, &QComboBox::setEnabled);
+    (player == 1 ? cmbPlayer1Level : cmbPlayer2Level) = level;
     if (player == 1) {
         name->setBuddy(edit);
         colour->setBuddy(panel);
@@ -160,6 +170,8 @@ void TfrmPreferences::ControlsFromPreferences()
     SetPanelColour(2, p.Player2Colour());
     cbxPlayer1IsComputer->setChecked(p.Player1IsComputer());
     cbxPlayer2IsComputer->setChecked(p.Player2IsComputer());
+    cmbPlayer1Level->setCurrentIndex(p.Player1Level());
+    cmbPlayer2Level->setCurrentIndex(p.Player2Level());
     cbxSavePlayerDetails->setChecked(p.SaveDetails());
     cbxScoreBoard->setChecked(p.SaveScoreBoard());
 }
@@ -174,6 +186,8 @@ void TfrmPreferences::PreferencesFromControls()
     p.SetPlayer2Colour(FPanelColour[1]);
     p.SetPlayer1IsComputer(cbxPlayer1IsComputer->isChecked());
     p.SetPlayer2IsComputer(cbxPlayer2IsComputer->isChecked());
+    p.SetPlayer1Level(static_cast<TLudrimPlayerLevel>(cmbPlayer1Level->currentIndex()));
+    p.SetPlayer2Level(static_cast<TLudrimPlayerLevel>(cmbPlayer2Level->currentIndex()));
     p.SetSaveDetails(cbxSavePlayerDetails->isChecked());
     p.SetSaveScoreBoard(cbxScoreBoard->isChecked());
 }
@@ -269,6 +283,8 @@ void TfrmPreferences::SetDefaults()
     SetPanelColour(2, clBlue);
     cbxPlayer1IsComputer->setChecked(false);
     cbxPlayer2IsComputer->setChecked(true);
+    cmbPlayer1Level->setCurrentIndex(plClassic);
+    cmbPlayer2Level->setCurrentIndex(plClassic);
     cbxScoreBoard->setChecked(true);
     cbxSavePlayerDetails->setChecked(true);
 }

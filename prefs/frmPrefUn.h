@@ -12,6 +12,7 @@
 #include <string>
 
 class QCheckBox;
+class QComboBox;
 class QColorDialog;
 class QFrame;
 class QGroupBox;
@@ -54,6 +55,9 @@ public:
     QFrame* pnlColour2 = nullptr;
     QCheckBox* cbxPlayer1IsComputer = nullptr;
     QCheckBox* cbxPlayer2IsComputer = nullptr;
+    // The computer's level beside each computer flag, usable only while the flag is ticked.
+    QComboBox* cmbPlayer1Level = nullptr;
+    QComboBox* cmbPlayer2Level = nullptr;
     QCheckBox* cbxSavePlayerDetails = nullptr;
     QCheckBox* cbxScoreBoard = nullptr;
     QPushButton* BitBtn1 = nullptr;

@@ -322,3 +322,31 @@ TEST_F(AppTest, AboutCommandShowsTheAboutBoxModally)
 
 } // namespace
 } // namespace apptest
+
+namespace apptest {
+
+TEST_F(AppTest, UndoAndRedoFollowTheGameAndTheWindowFollowsThem)
+{
+    SetPlayers(false, true);
+    StartHumanGame(lgs6x6);
+    EXPECT_FALSE(Act("actUndoMove")->isEnabled());
+    EXPECT_TRUE(Act("actHint")->isEnabled());
+    ASSERT_TRUE(HumanMove());
+    EXPECT_FALSE(Act("actUndoMove")->isEnabled()) << "not while the computer is to move";
+    ASSERT_TRUE(WaitForHumanTurn());
+    ASSERT_EQ(Engine->TotalMovesMade(), 2);
+    ASSERT_TRUE(Act("actUndoMove")->isEnabled());
+    QTest::keyClick(Game, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Engine->TotalMovesMade(), 0);
+    EXPECT_EQ(Text("txtScore1"), "0");
+    EXPECT_EQ(Text("txtScore2"), "0");
+    EXPECT_FALSE(Button("btnResign")->isEnabled());
+    EXPECT_FALSE(Act("actUndoMove")->isEnabled());
+    ASSERT_TRUE(Act("actRedoMove")->isEnabled());
+    QTest::keyClick(Game, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Engine->TotalMovesMade(), 2);
+    EXPECT_EQ(Text("txtScore1"), QString::number(Engine->PlayerScore(0)));
+    EXPECT_TRUE(Button("btnResign")->isEnabled());
+}
+
+} // namespace apptest

@@ -170,12 +170,13 @@ TEST_F(GameFileTest, FailedLoadLeavesTheGameAsItWas)
         QByteArray Bytes;
         std::string Message;
     };
+    const qsizetype cellsEnd = bytes.indexOf("MOVES") - 5; // the move record follows the cells
     QByteArray badMagic = bytes;
     badMagic.replace(5, 6, "ludrim");
     QByteArray badSide = bytes;
     badSide[40] = 13; // board side, after magic (12), version (8), date (9), player (5), last value (5), tag (1)
     const std::vector<Case> cases = {
-        {"cut", bytes.left(bytes.size() - 30), "Invalid cell details found in game file"},
+        {"cut", bytes.left(cellsEnd - 30), "Invalid cell details found in game file"},
         {"magic", badMagic, "Not a valid LUDRIM game file"},
         {"side", badSide, "Invalid game type"},
     };

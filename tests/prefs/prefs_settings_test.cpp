@@ -76,6 +76,28 @@ TEST_F(SettingsTest, SaveDetailsOffRewritesOnlyTheTwoSwitches)
     EXPECT_FALSE(prefs.SaveDetails());
 }
 
+// Levels are kept only once one is other than Classic; a missing or unknown one reads as Classic.
+TEST_F(SettingsTest, LevelsRoundTripAndMissingOrUnknownLevelsAreClassic)
+{
+    WriteAll(file, "[Details]\nPlayer1Level=Grandmaster\n");
+    Load();
+    EXPECT_EQ(prefs.Player1Level(), plClassic);
+    EXPECT_EQ(prefs.Player2Level(), plClassic);
+    const struct {
+        TLudrimPlayerLevel One, Two;
+    } cases[] = {{plStrong, plExpert}, {plExpert, plClassic}, {plClassic, plClassic}};
+    for (const auto& c : cases) {
+        prefs.SetPlayer1Level(c.One);
+        prefs.SetPlayer2Level(c.Two);
+        SaveSettings(prefs, folder);
+        TLudrimGamePreferences loaded;
+        LoadSettings(loaded, folder);
+        EXPECT_EQ(loaded.Player1Level(), c.One);
+        EXPECT_EQ(loaded.Player2Level(), c.Two);
+    }
+    EXPECT_NE(ReadAll(file).find("Player1Level=Classic"), std::string::npos);
+}
+
 TEST_F(SettingsTest, NamesComeBackExactlyAsTyped)
 {
     for (const std::string name : {" Ann ", "A=B", "\"Bob\"", "[x]", "x v1 y", ""}) {

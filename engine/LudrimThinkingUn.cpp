@@ -1,0 +1,130 @@
+// The searching computer players and the hint: the search runs on a worker thread while the
+// computer's delay runs, so the window goes on; every way a game stops cancels it.
+#include "engine/LudrimUn.h"
+
+#include <QPainter>
+
+namespace {
+
+// A frame around one cell, drawn over the board and passing every mouse press through.
+class THintFrame : public QWidget {
+public:
+    explicit THintFrame(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("HintFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    TGridCoord Cell{-1, -1};
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::blue, 3));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
+} // namespace
+
+TLudrimPlayerLevel TLudrim::LevelOf(int player) const
+{
+    return FPreferences->PlayerLevel(player);
+}
+
+bool TLudrim::Thinking() const
+{
+    return (FThinker && !FThinker->Finished()) || (FHinter && !FHinter->Finished());
+}
+
+// Started with the computer's delay; the move is taken when the delay is over.
+void TLudrim::StartThinking()
+{
+    const int player = CurrentPlayer();
+    const TLudrimPlayerLevel level = LevelOf(player);
+    if (level == plClassic)
+        return;
+    if (FThinker)
+        FThinker->Cancel(); // its player may be replaced below
+    auto& computer = FComputers[player];
+    if (!computer || computer->Level() != static_cast<TLudrimLevel>(level))
+        computer = std::make_unique<TLudrimComputer>(static_cast<TLudrimLevel>(level));
+    if (!FThinker)
+        FThinker = std::make_unique<TLudrimJob>();
+    FThoughtMove = -1;
+    FThinker->Start([this, position = FPosition, searcher = computer.get()](const std::atomic<bool>& cancel) {
+        const int move = searcher->Choose(position, &cancel);
+        if (!cancel)
+            FThoughtMove = move;
+    });
+}
+
+// The search's budget is shorter than the delay, so this wait is normally over at once.
+int TLudrim::TakeThoughtMove()
+{
+    if (!FThinker)
+        StartThinking();
+    FThinker->Wait();
+    const int move = FThoughtMove.exchange(-1);
+    return FPosition.IsLegal(move) ? move : ChooseComputerMove();
+}
+
+void TLudrim::StopThinking()
+{
+    if (FThinker)
+        FThinker->Cancel();
+    if (FHinter)
+        FHinter->Cancel();
+    HideHint();
+}
+
+void TLudrim::ShowHint()
+{
+    if (!FIsPlaying || FMoveRunning || FPlayerTypes[CurrentPlayer()] != ptHuman)
+        return;
+    if (!FHinter)
+        FHinter = std::make_unique<TLudrimJob>();
+    // The engine waits for this work before it goes, and drops the posted answer once gone.
+    FHinter->Start([this, position = FPosition](const std::atomic<bool>& cancel) {
+        TLudrimComputer expert(TLudrimLevel::Expert);
+        const int move = expert.Choose(position, &cancel);
+        if (cancel || move < 0)
+            return;
+        QMetaObject::invokeMethod(this, [this, move, position] { HintFound(move, position); }, Qt::QueuedConnection);
+    });
+}
+
+void TLudrim::HintFound(int move, TLudrimPosition position)
+{
+    // A hint for a position no longer shown is of no use.
+    if (!(position == FPosition) || FMoveRunning || !FIsPlaying)
+        return;
+    if (!FHintFrame)
+        FHintFrame = new THintFrame(this);
+    auto frame = static_cast<THintFrame*>(FHintFrame);
+    frame->Cell = {FPosition.LineCol(move), FPosition.LineRow(move)};
+    frame->setGeometry(CellRect(frame->Cell.Col, frame->Cell.Row).ToQRect());
+    frame->show();
+    frame->raise();
+    if (OnHintChanged)
+        OnHintChanged(this);
+}
+
+TGridCoord TLudrim::HintCell() const
+{
+    if (!FHintFrame || FHintFrame->isHidden())
+        return {-1, -1};
+    return static_cast<THintFrame*>(FHintFrame)->Cell;
+}
+
+void TLudrim::HideHint()
+{
+    if (FHinter)
+        FHinter->Cancel();
+    if (!FHintFrame || FHintFrame->isHidden())
+        return;
+    FHintFrame->hide();
+    if (OnHintChanged)
+        OnHintChanged(this);
+}
