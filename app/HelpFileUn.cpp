@@ -1,5 +1,6 @@
 #include "app/HelpFileUn.h"
 
+#include "app/PicturesUn.h"
 #include "controls/WidgetKitUn.h"
 
 #include <QDir>
