@@ -104,7 +104,9 @@ void TBoardKeys::Hide()
 
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FEngine && event->type() == QEvent::KeyPress)
+    // The engine is this object's parent; comparing with it needs no cast of a widget that may be
+    // in the middle of its destruction (it still sends focus and hide events then).
+    if (event->type() == QEvent::KeyPress && watched == parent())
         return KeyPressed(static_cast<QKeyEvent*>(event));
     return QObject::eventFilter(watched, event);
 }

@@ -30,6 +30,7 @@ cmake --build build-fuzz -j "$jobs" --target fuzz_all
 # Each target runs a minute from its seed corpus, with a memory cap; any finding fails the run
 # and leaves its input in build-fuzz/findings/ (make it a row of the corpus regression test).
 mkdir -p build-fuzz/findings
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 shopt -s nullglob
 for f in build-fuzz/bin/fuzz_*; do
   name=$(basename "$f")
