@@ -1,40 +1,34 @@
 // A new game: the state reset and a fresh board from the core, written into the cells.
 #include "engine/LudrimUn.h"
 
-#include <QPointer>
 
 void TLudrim::NewGame()
 {
     if (MoveRunning())
         return;
     FComputerTimer->SetEnabled(false);
-    StopThinking();
-    ResetGame();
-    GenerateBoard();
+    if (!StopThinking() || !ResetGame() || !GenerateBoard())
+        return;
     StartHistory();
-    QPointer<TLudrim> self(this);
-    FireTurn();
-    if (self)
-        FireHistory();
-    if (self && ComputerToMove())
+    if (FireTurn() && FireHistory() && ComputerToMove())
         ScheduleComputerMove();
 }
 
-void TLudrim::ResetGame()
+bool TLudrim::ResetGame()
 {
     FPosition.SetMarker(0, 0);
     FPosition.SetScore(0, 0);
     FPosition.SetScore(1, 0);
     FPosition.SetMovesMade(0);
-    FireScore();
+    if (!FireScore())
+        return false;
     FGameResult = lgrPlaying;
     FIsPlaying = true;
     SetCurrentPlayer(0);
-    if (OnNewGame)
-        OnNewGame(this);
+    return Notify(OnNewGame);
 }
 
-void TLudrim::GenerateBoard()
+bool TLudrim::GenerateBoard()
 {
     BeginUpdate();
     ClearBoard();
@@ -42,7 +36,7 @@ void TLudrim::GenerateBoard()
     EndUpdate();
     FFlashCol = MarkerCol();
     FFlashRow = MarkerRow();
-    ShowMarker();
+    return ShowMarker();
 }
 
 void TLudrim::ClearBoard()

@@ -3,7 +3,6 @@
 #include "engine/LudrimFileUn.h"
 #include "engine/LudrimUn.h"
 
-#include <QPointer>
 
 namespace {
 const std::string kTakenText = "--";
@@ -43,30 +42,22 @@ void TLudrim::SaveGame(const std::string& fileName)
             data.Cells.push_back({GetCellText(c, r), GetCellImageIndex(c, r), GetCellFontColour(c, r), GetCellColour(c, r)});
     WriteLudrimGameFile(fileName, data);
     FLastSaved = savedAt;
-    RunFileEvent([this] { if (OnGameSaved) OnGameSaved(this); }, "Cannot save game. %s");
+    RunFileEvent([this] { Notify(OnGameSaved); }, "Cannot save game. %s");
 }
 
 void TLudrim::LoadGame(const std::string& fileName)
 {
     if (FMoveRunning)
         return; // the board belongs to the running move
-    QPointer<TLudrim> self(this);
     RunFileEvent([&] {
         // Everything is read and checked before the running game is touched.
         const TLudrimGameFileData data = ReadLudrimGameFile(fileName);
-        if (!TakeSavedSize(data.BoardSide) || !self)
+        if (!TakeSavedSize(data.BoardSide))
             return;
-        RestorePosition(data);
-        ResumeLoadedGame();
-        if (!self)
+        if (!RestorePosition(data) || !ResumeLoadedGame())
             return;
         StartHistoryFromFile(data);
-        FireHistory();
-        if (!self)
-            return;
-        if (OnGameLoaded)
-            OnGameLoaded(this);
-        if (self && ComputerToMove())
+        if (FireHistory() && Notify(OnGameLoaded) && ComputerToMove())
             ScheduleComputerMove();
     }, nullptr);
 }
@@ -74,18 +65,19 @@ void TLudrim::LoadGame(const std::string& fileName)
 bool TLudrim::TakeSavedSize(int side)
 {
     const bool wasPlaying = FIsPlaying;
-    QPointer<TLudrim> self(this);
+    const TAlive alive(this);
     SetGameSize(static_cast<TLudrimGameSize>(side - 5));
-    if (!self)
+    if (!alive)
         return false;
     // Declined: the running game and its board stay as they were.
     return !(wasPlaying && FIsPlaying) && BoardSide() == side;
 }
 
-void TLudrim::RestorePosition(const TLudrimGameFileData& data)
+bool TLudrim::RestorePosition(const TLudrimGameFileData& data)
 {
     FComputerTimer->SetEnabled(false);
-    StopThinking();
+    if (!StopThinking())
+        return false;
     FLastSaved = data.SavedAt;
     FPosition.SetLastValue(data.LastCellValue);
     SetCurrentPlayer(data.CurrentPlayer);
@@ -105,14 +97,14 @@ void TLudrim::RestorePosition(const TLudrimGameFileData& data)
     EndUpdate();
     // The cells keep the texts as saved; the core reads their values from them.
     TakePositionFromCells();
+    return true;
 }
 
 // The saved game runs again with the saved player to move. Each move leaves one "--" cell, so
 // their count is the number of moves made. A position in which the mover has no cell left shows
 // its result; the window knows it from LoadingGame() and does not count that game again.
-void TLudrim::ResumeLoadedGame()
+bool TLudrim::ResumeLoadedGame()
 {
-    QPointer<TLudrim> self(this);
     int taken = 0;
     for (int c = 0; c < BoardSide(); ++c)
         for (int r = 0; r < BoardSide(); ++r)
@@ -120,20 +112,17 @@ void TLudrim::ResumeLoadedGame()
     FPosition.SetMovesMade(taken);
     FGameResult = lgrPlaying;
     FIsPlaying = true;
-    FireScore();
-    if (!self)
-        return;
-    if (OnNewGame)
-        OnNewGame(this);
-    if (!self)
-        return;
+    if (!FireScore() || !Notify(OnNewGame))
+        return false;
     FFlashCol = MarkerCol();
     FFlashRow = MarkerRow();
-    ShowMarker();
-    if (!self)
-        return;
+    if (!ShowMarker())
+        return false;
+    const TAlive alive(this);
     FLoadingGame = true;
     CheckGameOver();
-    if (self)
-        FLoadingGame = false;
+    if (!alive)
+        return false;
+    FLoadingGame = false;
+    return true;
 }

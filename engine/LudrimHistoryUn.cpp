@@ -2,7 +2,6 @@
 // as it looked, so a step back shows exactly what was there.
 #include "engine/LudrimUn.h"
 
-#include <QPointer>
 
 namespace {
 const char* const kRecordMismatch = "The move record is unreadable";
@@ -184,8 +183,8 @@ void TLudrim::RedoMove()
 // The board repaints only the cells that differ; then the same events as after a move.
 void TLudrim::ShowState(int k)
 {
-    QPointer<TLudrim> self(this);
-    HideHint();
+    if (!HideHint())
+        return;
     const TShownState& state = FStates[static_cast<std::size_t>(k)];
     FCurrent = k;
     FPosition = state.Position;
@@ -206,17 +205,11 @@ void TLudrim::ShowState(int k)
     FFlashCol = MarkerCol();
     FFlashRow = MarkerRow();
     FPossibleMoves = CountPossibleMoves();
-    FireScore();
-    if (self)
-        FireTurn();
-    if (self)
-        FireHistory();
-    if (self && ComputerToMove())
+    if (FireScore() && FireTurn() && FireHistory() && ComputerToMove())
         ScheduleComputerMove();
 }
 
-void TLudrim::FireHistory()
+bool TLudrim::FireHistory()
 {
-    if (OnHistoryChanged)
-        OnHistoryChanged(this);
+    return Notify(OnHistoryChanged);
 }

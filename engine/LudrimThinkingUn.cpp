@@ -70,13 +70,11 @@ int TLudrim::TakeThoughtMove()
     return FPosition.IsLegal(move) ? move : ChooseComputerMove();
 }
 
-void TLudrim::StopThinking()
+bool TLudrim::StopThinking()
 {
     if (FThinker)
         FThinker->Cancel();
-    if (FHinter)
-        FHinter->Cancel();
-    HideHint();
+    return HideHint(); // cancels the hint's search too
 }
 
 void TLudrim::ShowHint()
@@ -107,8 +105,7 @@ void TLudrim::HintFound(int move, TLudrimPosition position)
     frame->setGeometry(CellRect(frame->Cell.Col, frame->Cell.Row).ToQRect());
     frame->show();
     frame->raise();
-    if (OnHintChanged)
-        OnHintChanged(this);
+    Notify(OnHintChanged);
 }
 
 TGridCoord TLudrim::HintCell() const
@@ -118,13 +115,12 @@ TGridCoord TLudrim::HintCell() const
     return static_cast<THintFrame*>(FHintFrame)->Cell;
 }
 
-void TLudrim::HideHint()
+bool TLudrim::HideHint()
 {
     if (FHinter)
         FHinter->Cancel();
     if (!FHintFrame || FHintFrame->isHidden())
-        return;
+        return true;
     FHintFrame->hide();
-    if (OnHintChanged)
-        OnHintChanged(this);
+    return Notify(OnHintChanged);
 }

@@ -2,7 +2,6 @@
 #include "engine/LudrimUn.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 void TLudrim::SetFlashInterval(int ms)
 {
@@ -20,12 +19,12 @@ bool TLudrim::RunFlash(int Col, int Row)
     FFlashRow = Row;
     FFlashCount = 5;
     FFlashTimer->SetEnabled(true);
-    QPointer<TLudrim> self(this);
+    const TAlive alive(this);
     // Block in the event loop until the next event: the window keeps painting and taking
     // input while the move costs next to no processor time.
-    while (self && !FDestroying && FFlashCount > 0 && !QCoreApplication::closingDown())
+    while (alive && !FDestroying && FFlashCount > 0 && !QCoreApplication::closingDown())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (!self || FDestroying)
+    if (!alive || FDestroying)
         return false;
     FFlashTimer->SetEnabled(false);
     return FFlashCount <= 0;
@@ -45,9 +44,7 @@ void TLudrim::ScheduleComputerMove()
 {
     if (!FIsPlaying)
         return;
-    QPointer<TLudrim> self(this);
-    ShowMarker();
-    if (!self)
+    if (!ShowMarker())
         return;
     FComputerTimer->SetEnabled(true);
     StartThinking();

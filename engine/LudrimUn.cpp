@@ -3,8 +3,6 @@
 
 #include "controls/GenLibUn.h"
 
-#include <QPointer>
-
 namespace {
 const char* const kMarkerText = "<?>";
 const char* const kTakenText = "--";
@@ -20,7 +18,7 @@ struct TLudrim::TMoveGuard {
         if (Engine)
             Engine->FMoveRunning = false;
     }
-    QPointer<TLudrim> Engine;
+    TAlive Engine;
 };
 
 // Counts the engine's own timer handlers on the stack; the count is left alone once the engine is gone.
@@ -31,7 +29,7 @@ struct TLudrim::THandlerScope {
         if (Engine)
             --Engine->FHandlerDepth;
     }
-    QPointer<TLudrim> Engine;
+    TAlive Engine;
 };
 
 TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
@@ -176,8 +174,7 @@ void TLudrim::ChooseCell(int Col, int Row)
     if (!IsCellAvailable(Col, Row))
         return;
     if (!FIsPlaying) {
-        if (OnInvalidMove)
-            OnInvalidMove(this);
+        Notify(OnInvalidMove);
         return;
     }
     if (CurrentPlayer() == 0 && Row == MarkerRow())
@@ -190,22 +187,17 @@ void TLudrim::MakeMove(int I)
 {
     if (FMoveRunning)
         return; // one move at a time
-    QPointer<TLudrim> self(this);
+    const TAlive alive(this);
     TMoveGuard guard(this);
-    HideHint();
-    FireHistory();
-    if (!self)
+    if (!HideHint() || !FireHistory())
         return;
     // The core takes the cell, moves the marker, scores and counts the move in TakeCell.
-    if (!TakeCell(FPosition.LineCol(I), FPosition.LineRow(I)))
-        return;
-    FireScore();
-    if (!self)
+    if (!TakeCell(FPosition.LineCol(I), FPosition.LineRow(I)) || !FireScore())
         return;
     HighlightLine(false);
     FinishTurn();
-    if (self && OnMoveFinished)
-        OnMoveFinished(this);
+    if (alive)
+        Notify(OnMoveFinished);
 }
 
 bool TLudrim::TakeCell(int Col, int Row)
@@ -233,31 +225,28 @@ void TLudrim::HighlightLine(bool On)
     }
 }
 
-void TLudrim::ShowMarker()
+bool TLudrim::ShowMarker()
 {
     const TColor colour = CurrentPlayer() == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
     HighlightLine(true);
     FPosition.SetCell(FFlashCol, FFlashRow, kCellMarker);
     SetCell(FFlashCol, FFlashRow, kMarkerText, ValueColour(kMarkerText), colour);
     FPossibleMoves = CountPossibleMoves();
-    FireTurn();
+    return FireTurn();
 }
 
 void TLudrim::FinishTurn()
 {
-    QPointer<TLudrim> self(this);
     FTurnPassing = false; // the core passed the turn when the cell was taken
-    ShowMarker();
-    if (!self)
+    if (!ShowMarker())
         return;
     PushHistory();
     // The turn has passed: from here on the board is whole again and may take commands.
     FMoveRunning = false;
-    FireHistory();
-    if (!self)
+    if (!FireHistory())
         return;
     // A game ended here is finished with; one started inside its game-over event schedules itself.
-    if (CheckGameOver() || !self)
+    if (CheckGameOver())
         return;
     if (ComputerToMove())
         ScheduleComputerMove();
@@ -272,17 +261,15 @@ bool TLudrim::CheckGameOver()
     return true;
 }
 
-void TLudrim::EndGame()
+bool TLudrim::EndGame()
 {
     FIsPlaying = false;
     FComputerTimer->SetEnabled(false);
-    StopThinking();
+    if (!StopThinking())
+        return false;
     if (FGameResult != lgrPlayer1GivenUp && FGameResult != lgrPlayer2GivenUp && FGameResult != lgrUserStoppedGame)
         DecideResult();
-    QPointer<TLudrim> self(this);
-    FireHistory();
-    if (self && OnGameOver)
-        OnGameOver(this, FGameResult);
+    return FireHistory() && Notify(OnGameOver, FGameResult);
 }
 
 void TLudrim::DecideResult()
@@ -308,26 +295,31 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
     if (FIsPlaying) {
         // No computer move may start while the question is open.
         FComputerTimer->SetEnabled(false);
-        if (!ConfirmAction(kSizeQuestion)) {
+        const TAlive alive(this);
+        const bool confirmed = ConfirmAction(kSizeQuestion);
+        if (!alive)
+            return; // closed while the question was open
+        if (!confirmed) {
             if (ComputerToMove())
                 FComputerTimer->SetEnabled(true);
             return;
         }
     }
-    StopThinking();
+    if (!StopThinking())
+        return;
     FGameSize = value;
     FPosition.SetSide(BoardSideOf(value));
     SetColCount(BoardSide());
     SetRowCount(BoardSide());
     InitCells("00", clSilver, clGray, -1, 0, false, true);
     GrowMoveGains();
-    GenerateBoard();
+    if (!GenerateBoard())
+        return;
     ClearHistory();
     FGameResult = lgrUserStoppedGame;
-    if (FIsPlaying)
-        EndGame();
-    if (OnSizeChanged)
-        OnSizeChanged(this);
+    if (FIsPlaying && !EndGame())
+        return;
+    Notify(OnSizeChanged);
 }
 
 bool TLudrim::ComputerToMove() const
@@ -341,14 +333,12 @@ void TLudrim::GrowMoveGains()
         FMoveGains->Add(0);
 }
 
-void TLudrim::FireTurn()
+bool TLudrim::FireTurn()
 {
-    if (OnTurn)
-        OnTurn(this, CurrentPlayer());
+    return Notify(OnTurn, CurrentPlayer());
 }
 
-void TLudrim::FireScore()
+bool TLudrim::FireScore()
 {
-    if (OnScore)
-        OnScore(this, PlayerScore(0), PlayerScore(1), LastCellValue());
+    return Notify(OnScore, PlayerScore(0), PlayerScore(1), LastCellValue());
 }

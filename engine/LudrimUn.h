@@ -16,6 +16,8 @@
 #include "toolkit/DateTimeUn.h"
 #include "toolkit/TimerUn.h"
 
+#include <QPointer>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -165,13 +167,14 @@ protected:
     // Flashes the cell, then takes it; false when the engine was destroyed during the flash.
     bool TakeCell(int Col, int Row);
     void HighlightLine(bool On);
-    void ShowMarker();
+    // These fire events; false when a handler destroyed the engine.
+    bool ShowMarker();
     void FinishTurn();
-    void EndGame();
+    bool EndGame();
     void DecideResult();
 
-    void ResetGame();
-    void GenerateBoard();
+    bool ResetGame();
+    bool GenerateBoard();
     void ClearBoard();
     void FillBoard();
 
@@ -182,6 +185,27 @@ protected:
     void ScheduleComputerMove();
 
 private:
+    // The one guard against a handler destroying the engine: a TAlive on the stack tells whether
+    // the engine is still there. Every event goes out through Notify, which answers the same, and
+    // a caller told false returns at once without touching a member.
+    class TAlive {
+    public:
+        explicit TAlive(TLudrim* engine) : FEngine(engine) {}
+        explicit operator bool() const { return !FEngine.isNull(); }
+        TLudrim* operator->() const { return FEngine.data(); }
+
+    private:
+        QPointer<TLudrim> FEngine;
+    };
+    template <class TEvent, class... TArgs>
+    bool Notify(const TEvent& Event, TArgs... Args)
+    {
+        if (!Event)
+            return true;
+        const TAlive alive(this);
+        Event(this, Args...);
+        return static_cast<bool>(alive);
+    }
     struct TMoveGuard;
     struct THandlerScope;
 
@@ -190,10 +214,10 @@ private:
     // Game file steps: the saved board size (false when the user kept the running game),
     // the saved position, and the saved game running again.
     bool TakeSavedSize(int side);
-    void RestorePosition(const TLudrimGameFileData& data);
-    void ResumeLoadedGame();
-    void FireTurn();
-    void FireScore();
+    bool RestorePosition(const TLudrimGameFileData& data);
+    bool ResumeLoadedGame();
+    bool FireTurn();
+    bool FireScore();
     bool ComputerToMove() const;
     // The history of the game: every position shown at a turn, with the board as it looked.
     struct TShownState {
@@ -211,15 +235,15 @@ private:
     int UndoTarget() const;
     int RedoTarget() const;
     bool MayStepHistory() const;
-    void FireHistory();
+    bool FireHistory();
     TLudrimFileRecord FileRecord() const;
     // Searching computer players and the hint (LudrimThinkingUn.cpp).
     TLudrimPlayerLevel LevelOf(int player) const;
     void StartThinking();
     int TakeThoughtMove();
-    void StopThinking();
+    bool StopThinking();
     void HintFound(int move, TLudrimPosition position);
-    void HideHint();
+    bool HideHint();
     int ChooseLineMove(int player);
     // Raises the grid's error for a cell off the board.
     void CheckCell(int Col, int Row) const;

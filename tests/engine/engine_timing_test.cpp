@@ -2,9 +2,11 @@
 // between two computers, and what happens to input and pending moves around a running move.
 #include "tests/engine/engine_fixture.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 
 using namespace enginetest;
 using Rows = std::vector<std::vector<std::string>>;
@@ -207,4 +209,73 @@ TEST_F(TimingTest, EngineDestroyedInsideAMoveReturnsQuietly)
         EXPECT_EQ(Events.empty(), trigger == PersonsFlash);
         Events.clear();
     }
+}
+
+// Any handler may free the engine (closing its window, say). A script of commands is run once per
+// firing of every event, that firing freeing the engine; the command must return without touching
+// the freed engine (the sanitizer build sees any such touch).
+TEST_F(TimingTest, AnyEventFiringMayFreeTheEngine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath(QStringLiteral("g.lgf")).toStdString();
+    std::map<std::string, int> fired;
+    std::string victim;
+    int victimAt = 0;
+    auto fire = [&](const char* name) {
+        if (++fired[name] == victimAt && name == victim)
+            Window.reset();
+    };
+    auto script = [&] {
+        fired.clear();
+        SetUp();
+        StartHumanGame5();
+        Engine->OnScore = [&](QObject*, int, int, int) { fire("Score"); };
+        Engine->OnNewGame = [&](QObject*) { fire("NewGame"); };
+        Engine->OnTurn = [&](QObject*, int) { fire("Turn"); };
+        Engine->OnGameOver = [&](QObject*, TLudrimGameResult) { fire("GameOver"); };
+        Engine->OnInvalidMove = [&](QObject*) { fire("InvalidMove"); };
+        Engine->OnSizeChanged = [&](QObject*) { fire("SizeChanged"); };
+        Engine->OnHistoryChanged = [&](QObject*) { fire("History"); };
+        Engine->OnMoveFinished = [&](QObject*) { fire("MoveFinished"); };
+        Engine->OnGameSaved = [&](QObject*) { fire("Saved"); };
+        Engine->OnGameLoaded = [&](QObject*) { fire("Loaded"); };
+        const std::function<void()> steps[] = {
+            [&] { Engine->NewGame(); },
+            [&] { Engine->ChooseCell((Engine->MarkerCol() + 1) % 5, Engine->MarkerRow()); },
+            [&] { Engine->ChooseCell(Engine->MarkerCol(), (Engine->MarkerRow() + 1) % 5); },
+            [&] { Engine->UndoMove(); },
+            [&] { Engine->RedoMove(); },
+            [&] { Engine->SaveGame(file); },
+            [&] {
+                auto yes = testsupport::AnswerMessageBox("Yes"); // a running game is replaced
+                Engine->LoadGame(file);
+            },
+            [&] {
+                auto yes = testsupport::AnswerMessageBox("Yes");
+                Engine->SetGameSize(lgs6x6);
+            },
+            [&] { Engine->Resign(); },
+            [&] { Engine->ChooseCell(1, 1); }, // no game runs: an invalid move
+        };
+        for (const auto& step : steps) {
+            if (!Window)
+                return;
+            step();
+        }
+    };
+    victim.clear();
+    script();
+    const std::map<std::string, int> firings = fired;
+    ASSERT_EQ(firings.size(), 10u); // every event above fires at least once
+    for (const auto& [name, count] : firings)
+        for (int n = 1; n <= count; ++n) {
+            SCOPED_TRACE(name + " #" + std::to_string(n));
+            victim = name;
+            victimAt = n;
+            script();
+            EXPECT_FALSE(Window);
+            Engine = nullptr;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
