@@ -1,11 +1,13 @@
 // The engine's costs: the computer's choice with its aqua sweep, whole games between two
-// computers, and the processor time of one flash at its real interval.
+// computers, the processor time of one flash at its real interval, and the window thread's
+// event loop during a game between two searching players.
 #include "engine/LudrimUn.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -148,5 +150,41 @@ void BM_ComputerGameRealTiming12x12(benchmark::State& state)
     state.counters["excess_ms_per_move"] = moves ? excess / moves : 0.0;
 }
 BENCHMARK(BM_ComputerGameRealTiming12x12)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One whole 12 x 12 game between two Expert players at the real flash and delay, their searches on
+// the worker thread, while a zero-interval timer measures the window thread's event loop:
+// max_gap_ms is its longest stall (one frame is 16 ms). Takes minutes; meaningful under Xvfb.
+void BM_ExpertGameEventLoopGap12x12(benchmark::State& state)
+{
+    ShownEngine shown(lgs12x12);
+    TLudrim* engine = shown.engine;
+    engine->SetPlayer1Type(ptComputer);
+    engine->SetPlayer2Type(ptComputer);
+    engine->Preferences().SetPlayer1Level(plExpert);
+    engine->Preferences().SetPlayer2Level(plExpert);
+    std::vector<double> gaps;
+    QElapsedTimer clock;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        gaps.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+    });
+    for (auto _ : state) {
+        engine->NewGame();
+        clock.start();
+        probe.start();
+        while (engine->IsPlaying())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        probe.stop();
+    }
+    std::sort(gaps.begin(), gaps.end());
+    state.counters["moves"] = engine->TotalMovesMade();
+    state.counters["max_gap_ms"] = gaps.empty() ? 0.0 : gaps.back();
+    state.counters["p999_gap_ms"] = gaps.empty() ? 0.0 : gaps[gaps.size() * 999 / 1000];
+    state.counters["gaps_over_16ms"] = static_cast<double>(
+        gaps.end() - std::upper_bound(gaps.begin(), gaps.end(), 16.0));
+}
+BENCHMARK(BM_ExpertGameEventLoopGap12x12)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

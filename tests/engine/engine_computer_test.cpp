@@ -1,40 +1,11 @@
 // The computer's choice: gains, the two passes and the tie rule, for both players.
+#include "tests/core/choice_cases.h"
 #include "tests/engine/engine_fixture.h"
 
 using namespace enginetest;
 using Rows = std::vector<std::vector<std::string>>;
 
-namespace {
-
-// Row 0: "05", "05", "<?>", "--", "01"; below it columns 0, 1 and 4 hold the given top cells,
-// everything else is taken.
-Rows ChoiceBoard(const char* below0, const char* below1, const char* below4)
-{
-    Rows rows(5, std::vector<std::string>(5, "--"));
-    rows[0] = {"05", "05", "<?>", "--", "01"};
-    rows[1][0] = below0;
-    rows[1][1] = below1;
-    rows[1][4] = below4;
-    return rows;
-}
-
-struct ChoiceCase {
-    const char* name;
-    Rows board;
-    std::vector<int> gains; // entries 0, 1, 3, 4 (2 is the marker's own)
-    int choice;
-};
-
-const ChoiceCase kChoiceCases[] = {
-    // Equal gains 3 and 3: the higher index wins.
-    {"tie", ChoiceBoard("02", "02", "09"), {3, 3, 0, -8}, 1},
-    // Column 4 gains most but would leave no reply: the first pass skips it.
-    {"no reply skipped", ChoiceBoard("02", "02", "--"), {3, 3, 0, 101}, 1},
-    // Nothing leaves a reply: the second pass takes the best, the higher index on the tie.
-    {"second pass", ChoiceBoard("--", "--", "--"), {105, 105, 0, 101}, 1},
-};
-
-} // namespace
+using namespace choicecases;
 
 class ComputerChoice : public EngineTest, public ::testing::WithParamInterface<bool> {};
 
@@ -47,9 +18,8 @@ TEST_P(ComputerChoice, FollowsGainsPassesAndTies)
         // Player 2 sees the same position with rows and columns exchanged.
         SetPosition(vertical ? Transposed(c.board) : c.board, vertical ? 1 : 0);
         EXPECT_EQ(Engine->ChooseComputerMove(), c.choice);
-        const int index[] = {0, 1, 3, 4};
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(Engine->MoveGains().GetItem(index[k]), c.gains[k]) << index[k];
+            EXPECT_EQ(Engine->MoveGains().GetItem(kGainIndex[k]), c.gains[k]) << kGainIndex[k];
         // Every count over a candidate's line blinks its cells aqua and leaves them as they were.
         bool sawAqua = false;
         for (const auto& d : Engine->Draws)
