@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -118,6 +119,7 @@ void TfrmAnalysis::BuildTable()
         tblMoves->setHorizontalHeaderItem(c, header);
     }
     tblMoves->verticalHeader()->hide();
+    tblMoves->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     tblMoves->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblMoves->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblMoves->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -291,7 +293,11 @@ void TfrmAnalysis::MarkMistake()
         else
             item->setForeground(ReadableOn(item->foreground().color(), background));
     }
-    tblMoves->scrollToItem(tblMoves->item(k, 0));
+    // Once the table has laid out its new rows.
+    QTimer::singleShot(0, tblMoves, [this, k] {
+        if (k < tblMoves->rowCount())
+            tblMoves->scrollToItem(tblMoves->item(k, 0), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void TfrmAnalysis::ShowTotals()
