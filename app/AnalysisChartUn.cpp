@@ -37,13 +37,13 @@ QValueAxis* MakeAxis(const QString& title, const QPalette& palette)
 }
 
 // Whole numbers of moves on the axis, at most about a dozen ticks.
-void SetMoveRange(QValueAxis* axis, int moves)
+void SetMoveRange(QValueAxis* axis, int first, int moves)
 {
-    const int last = std::max(moves, 2);
-    const int step = std::max(1, (last + 11) / 12);
-    axis->setRange(1, last);
+    const int count = std::max(moves, 2);
+    const int step = std::max(1, (count + 11) / 12);
+    axis->setRange(first, first + count - 1);
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(1);
+    axis->setTickAnchor(first);
     axis->setTickInterval(step);
 }
 
@@ -61,7 +61,7 @@ void SetDiffRange(QValueAxis* axis, const TLudrimAnalysis& analysis)
 
 } // namespace
 
-void FillAnalysisChart(QChart* chart, const TLudrimAnalysis& analysis, const QString (&names)[2],
+void FillAnalysisChart(QChart* chart, const TLudrimAnalysis& analysis, int firstMove, const QString (&names)[2],
                        const QPalette& palette)
 {
     chart->removeAllSeries();
@@ -80,14 +80,14 @@ void FillAnalysisChart(QChart* chart, const TLudrimAnalysis& analysis, const QSt
     QLineSeries* best = MakeSeries(QStringLiteral("End under best play from before it"),
                                    dark ? QColor(0xff, 0xb0, 0x40) : QColor(0xb0, 0x50, 0x00), Qt::DashLine);
     for (int k = 0; k < static_cast<int>(analysis.Moves.size()); ++k) {
-        game->append(k + 1, analysis.Moves[k].DiffAfter);
-        best->append(k + 1, analysis.Moves[k].BestFinalDiff);
+        game->append(firstMove + k, analysis.Moves[k].DiffAfter);
+        best->append(firstMove + k, analysis.Moves[k].BestFinalDiff);
     }
     chart->addSeries(game);
     chart->addSeries(best);
     QValueAxis* moves = MakeAxis(QStringLiteral("Move"), palette);
     QValueAxis* diff = MakeAxis(QStringLiteral("%1 minus %2").arg(names[0], names[1]), palette);
-    SetMoveRange(moves, static_cast<int>(analysis.Moves.size()));
+    SetMoveRange(moves, firstMove, static_cast<int>(analysis.Moves.size()));
     SetDiffRange(diff, analysis);
     chart->addAxis(moves, Qt::AlignBottom);
     chart->addAxis(diff, Qt::AlignLeft);

@@ -9,6 +9,7 @@
 class QChart;
 
 // Replaces what the chart shows by the analysis; an empty analysis leaves an empty chart.
-// Names are the two players' names; the chart takes its colours from palette.
-void FillAnalysisChart(QChart* chart, const TLudrimAnalysis& analysis, const QString (&names)[2],
+// FirstMove is the number of the analysis' first move in the game; names are the two players'
+// names; the chart takes its colours from palette.
+void FillAnalysisChart(QChart* chart, const TLudrimAnalysis& analysis, int firstMove, const QString (&names)[2],
                        const QPalette& palette);

@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -194,9 +195,11 @@ void TfrmAnalysis::Cancel()
     lblTotals->setText(QStringLiteral("The analysis was cancelled."));
 }
 
+// Closed or hidden by the program; a window minimised by the desktop works on.
 void TfrmAnalysis::hideEvent(QHideEvent* event)
 {
-    Cancel();
+    if (!event->spontaneous())
+        Cancel();
     QDialog::hideEvent(event);
 }
 
@@ -239,7 +242,7 @@ void TfrmAnalysis::ShowAnalysis()
     FillTable();
     MarkMistake();
     ShowTotals();
-    FillAnalysisChart(chvGame->chart(), FAnalysis, FNames, palette());
+    FillAnalysisChart(chvGame->chart(), FAnalysis, MoveNumber(0), FNames, palette());
 }
 
 void TfrmAnalysis::FillTable()
@@ -255,7 +258,7 @@ void TfrmAnalysis::FillRow(int k)
 {
     const TLudrimMoveVerdict& v = FAnalysis.Moves[static_cast<std::size_t>(k)];
     const int mover = v.Played.Mover;
-    tblMoves->setItem(k, colMove, MakeItem(QString::number(k + 1), true));
+    tblMoves->setItem(k, colMove, MakeItem(QString::number(MoveNumber(k)), true));
     QTableWidgetItem* player = MakeItem(FNames[mover], false);
     player->setForeground(ReadableOn(ToQColor(FColours[mover]), palette().color(QPalette::Base)));
     tblMoves->setItem(k, colPlayer, player);
@@ -264,6 +267,12 @@ void TfrmAnalysis::FillRow(int k)
     tblMoves->setItem(k, colBest, MakeItem(CellText(k, v.BestIndex), false));
     tblMoves->setItem(k, colBestValue, MakeItem(QString::number(v.BestCellValue), true));
     tblMoves->setItem(k, colLost, MakeItem(QString::number(v.Lost), true));
+}
+
+// A game loaded without the moves before it counts on from the moves it had.
+int TfrmAnalysis::MoveNumber(int k) const
+{
+    return FStart.MovesMade() + k + 1;
 }
 
 // Cells as the board shows them: row and column counted from 1.
@@ -316,7 +325,7 @@ void TfrmAnalysis::ShowTotals()
     }
     const TLudrimMoveVerdict& v = FAnalysis.Moves[static_cast<std::size_t>(k)];
     lblMistake->setText(QStringLiteral("Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.")
-                            .arg(k + 1)
+                            .arg(MoveNumber(k))
                             .arg(FNames[v.Played.Mover], CellText(k, v.Played.Index))
                             .arg(v.Played.Value)
                             .arg(CellText(k, v.BestIndex))

@@ -64,6 +64,8 @@ private:
     void FillRow(int k);
     void MarkMistake();
     void ShowTotals();
+    // Move k of the record as the game counts it.
+    int MoveNumber(int k) const;
     QString CellText(int k, int index) const;
 
     TLudrimPosition FStart;

@@ -135,6 +135,7 @@ void Watch(TfrmLudrimGame* game)
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Dudeza Ludrim"));
     const QString arg = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
