@@ -2,7 +2,7 @@
 // board and the analysis of a finished 8 x 8 game. scripts/play-shots.sh runs it under Xvfb.
 //   play-shots <output folder>     the three pictures
 //   play-shots --watch             a 12 x 12 game analysed while play goes on: prints the analysis'
-//                                  progress and the longest the game window's event loop was held up
+//                                  progress every 2 s and the longest the event loop was held up since
 #include "app/ApplicationWindowsUn.h"
 #include "app/frmAnalysisUn.h"
 #include "app/frmFrontUn.h"
@@ -124,10 +124,10 @@ void Watch(TfrmLudrimGame* game)
     const qint64 start = clock.elapsed();
     while (!window->Analysis().Complete && clock.elapsed() - start < 300000) {
         QTest::qWait(2000);
-        std::printf("%5.1f s: %d of %d positions, %d moves played, longest event-loop pause %lld ms\n",
+        std::printf("%5.1f s: %d of %d positions, %d moves played, longest event-loop pause since %lld ms\n",
                     (clock.elapsed() - start) / 1000.0, window->pbAnalysis->value(), window->pbAnalysis->maximum(),
                     game->Engine()->TotalMovesMade(), static_cast<long long>(longest));
-        std::fflush(stdout);
+        longest = 0;
     }
 }
 
