@@ -33,6 +33,8 @@ const TGameAction kActions[] = {
     {"actRedoMove", "game", "Redo Move", "play the move taken back again", "Ctrl+Shift+Z", 0,
      &TfrmLudrimGame::actRedoMoveExecute},
     {"actHint", "game", "Hint", "frame the cell the best search would take", "H", 0, &TfrmLudrimGame::actHintExecute},
+    {"actAnalyseGame", "game", "Analyse Game", "set every move of the game against the best move the search finds", "",
+     0, &TfrmLudrimGame::actAnalyseGameExecute},
     {"actGameSize5x5", "game", "&5 X 5", "change to 5 x 5 game", "F5", 0, &TfrmLudrimGame::actGameSize5x5Execute},
     {"actGameSize6x6", "game", "&6 X 6", "change to 6 x 6 game", "F6", 1, &TfrmLudrimGame::actGameSize5x5Execute},
     {"actGameSize7x7", "game", "7 X 7", "change to 7 x 7 game", "F7", 2, &TfrmLudrimGame::actGameSize5x5Execute},
@@ -62,7 +64,7 @@ struct TMenuDef {
 
 const TMenuDef kMenus[] = {
     {"mnuFile", "&File", {"actLoadGame", "actSaveGame", "-mnuN1", "actQuitGame"}},
-    {"mnuGame", "&Game", {"actResign", "actUndoMove", "actRedoMove", "actHint", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences"}},
+    {"mnuGame", "&Game", {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences"}},
     {"mnuHelp", "&Help", {"actContents", "actHowToUse", "-N1", "actAbout"}},
 };
 
@@ -163,6 +165,7 @@ void TfrmLudrimGame::BuildActions()
     actUndoMove = Action(QStringLiteral("actUndoMove"));
     actRedoMove = Action(QStringLiteral("actRedoMove"));
     actHint = Action(QStringLiteral("actHint"));
+    actAnalyseGame = Action(QStringLiteral("actAnalyseGame"));
 }
 
 void TfrmLudrimGame::BuildMenu()

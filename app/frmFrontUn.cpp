@@ -4,6 +4,7 @@
 #include "app/PicturesUn.h"
 #include "controls/WidgetKitUn.h"
 #include "app/frmAboutUn.h"
+#include "app/frmAnalysisUn.h"
 #include "controls/GenLibUn.h"
 #include "engine/LudrimUn.h"
 #include "prefs/frmPrefUn.h"
@@ -137,6 +138,8 @@ void TfrmLudrimGame::FormDestroy()
     // The preferences window saves its files (through the score board) as it goes.
     delete PreferencesWindow;
     PreferencesWindow = nullptr;
+    delete FAnalysisWindow; // its worker ends with it
+    FAnalysisWindow = nullptr;
     delete FEngine;
     FEngine = nullptr;
 }
@@ -200,6 +203,8 @@ bool TfrmLudrimGame::FormCloseQuery()
 
 void TfrmLudrimGame::FormClose()
 {
+    if (FAnalysisWindow)
+        FAnalysisWindow->close();
     if (FFrontScreen)
         FFrontScreen->show();
 }
@@ -328,6 +333,14 @@ void TfrmLudrimGame::actRedoMoveExecute(QObject*)
 void TfrmLudrimGame::actHintExecute(QObject*)
 {
     FEngine->ShowHint();
+}
+
+// The window analyses a copy of the game: play goes on while it works.
+void TfrmLudrimGame::actAnalyseGameExecute(QObject*)
+{
+    if (!FAnalysisWindow)
+        FAnalysisWindow = new TfrmAnalysis(this);
+    FAnalysisWindow->Analyse(FEngine->RecordStart(), FEngine->MoveRecord(), FEngine->Preferences());
 }
 
 QFileDialog* TfrmLudrimGame::MakeFileDialog(const char* name, const QString& filter, bool save)
@@ -472,6 +485,7 @@ void TfrmLudrimGame::EngineHistoryChanged(QObject*)
     actUndoMove->setEnabled(FEngine->CanUndo());
     actRedoMove->setEnabled(FEngine->CanRedo());
     actHint->setEnabled(FEngine->CanHint());
+    actAnalyseGame->setEnabled(!FEngine->MoveRecord().empty());
 }
 
 void TfrmLudrimGame::EngineGameSaved(QObject*)

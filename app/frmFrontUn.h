@@ -17,6 +17,7 @@ class QStatusBar;
 class QToolButton;
 class TLudrim;
 class TLudrimGamePreferences;
+class TfrmAnalysis;
 class TfrmGameBoard;
 class TfrmPreferences;
 class QFileDialog;
@@ -45,6 +46,8 @@ public:
     // An action of the window's table by its name (actNewGame, actResign, ...).
     QAction* Action(const QString& name) const;
     QString StatusText() const;
+    // The analysis window; null until Analyse Game first opens it.
+    TfrmAnalysis* AnalysisWindow() const { return FAnalysisWindow; }
 
     // --- commands ---
     void actNewGameExecute(QObject* Sender);
@@ -56,6 +59,7 @@ public:
     void actUndoMoveExecute(QObject* Sender);
     void actRedoMoveExecute(QObject* Sender);
     void actHintExecute(QObject* Sender);
+    void actAnalyseGameExecute(QObject* Sender);
     void actGameBoardExecute(QObject* Sender);
     void actPreferencesExecute(QObject* Sender);
     void actAboutExecute(QObject* Sender);
@@ -108,6 +112,7 @@ private:
 
     TLudrim* FEngine = nullptr;
     TfrmPreferences* PreferencesWindow = nullptr;
+    TfrmAnalysis* FAnalysisWindow = nullptr;
     TfrmGameBoard* FGameBoard;
     std::string FProgramFolder;
     QWidget* FFrontScreen = nullptr;
@@ -136,4 +141,5 @@ private:
     QAction* actUndoMove = nullptr;
     QAction* actRedoMove = nullptr;
     QAction* actHint = nullptr;
+    QAction* actAnalyseGame = nullptr;
 };

@@ -20,7 +20,9 @@ TLudrimMoveVerdict VerdictOf(const TLudrimPosition& before, const TLudrimRecorde
     v.BestIndex = here.BestMove;
     v.BestCellValue = before.Cell(before.LineCol(here.BestMove), before.LineRow(here.BestMove));
     v.BestValue = here.Value;
-    v.PlayedValue = played.Value - after.Value;
+    // Searches of neighbouring positions under a time budget need not agree: the search's own
+    // move is worth what the search said, and so gives nothing away.
+    v.PlayedValue = played.Index == here.BestMove ? here.Value : played.Value - after.Value;
     v.Lost = std::max(0, v.BestValue - v.PlayedValue);
     const int diffBefore = before.Score(0) - before.Score(1);
     v.DiffAfter = diffBefore + PlayerZeroView(played.Mover, played.Value);

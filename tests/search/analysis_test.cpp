@@ -93,6 +93,32 @@ TEST(Analysis, ReportsProgressAndStopsWhenCancelled)
     EXPECT_EQ(calls, 1);
 }
 
+// Guards the verdict of a move the search itself picks: under a time budget the searches of
+// neighbouring positions reach different depths and their values need not agree, yet that move
+// gives nothing away.
+TEST(Analysis, TheSearchsOwnMoveLosesNothingWhenTheValuesAreEstimates)
+{
+    const TLudrimAnalysisOptions budget{.Limits = {.MaxDepth = 64, .TimeMs = 5, .ExactCells = 0}};
+    Game g{AfterClassicMoves(10, 3, 2), {}, TLudrimPosition(10)};
+    g.end = g.start;
+    for (int k = 0; k < 40; ++k) {
+        const int i = LudrimClassicChoice(g.end);
+        g.record.push_back({g.end.Mover(), i, g.end.Cell(g.end.LineCol(i), g.end.LineRow(i))});
+        g.end.Make(i);
+    }
+    const TLudrimAnalysis a = LudrimAnalyseGame(g.start, g.record, budget);
+    int same = 0;
+    for (std::size_t k = 0; k < a.Moves.size(); ++k) {
+        const TLudrimMoveVerdict& v = a.Moves[k];
+        if (v.Played.Index != v.BestIndex)
+            continue;
+        ++same;
+        EXPECT_EQ(v.Lost, 0) << "move " << k;
+        EXPECT_EQ(v.PlayedValue, v.BestValue) << "move " << k;
+    }
+    EXPECT_GT(same, 5);
+}
+
 TEST(Analysis, ARecordThatDoesNotFitIsRefused)
 {
     const Game g = ClassicGame(1);
