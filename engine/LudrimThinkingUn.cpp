@@ -45,16 +45,16 @@ void TLudrim::StartThinking()
     const TLudrimPlayerLevel level = LevelOf(player);
     if (level == plClassic)
         return;
-    if (FThinker)
-        FThinker->Cancel(); // its player may be replaced below
-    auto& computer = FComputers[player];
-    if (!computer || computer->Level() != static_cast<TLudrimLevel>(level))
-        computer = std::make_unique<TLudrimComputer>(static_cast<TLudrimLevel>(level));
     if (!FThinker)
         FThinker = std::make_unique<TLudrimJob>();
     FThoughtMove = -1;
-    FThinker->Start([this, position = FPosition, searcher = computer.get()](const std::atomic<bool>& cancel) {
-        const int move = searcher->Choose(position, &cancel);
+    // Only the job touches the players: Start waits for the last one to end. A player is made on
+    // the worker too, as clearing its large table would stall the window for tens of milliseconds.
+    FThinker->Start([this, position = FPosition, player, level](const std::atomic<bool>& cancel) {
+        auto& computer = FComputers[player];
+        if (!computer || computer->Level() != static_cast<TLudrimLevel>(level))
+            computer = std::make_unique<TLudrimComputer>(static_cast<TLudrimLevel>(level));
+        const int move = computer->Choose(position, &cancel);
         if (!cancel)
             FThoughtMove = move;
     });

@@ -13,16 +13,18 @@
 namespace testsupport {
 
 // Polls (on the event loop, every 10 ms, for at most timeoutMs) for an active modal widget
-// and hands it to answer once. Returns a flag that turns true once answer ran.
-inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int timeoutMs = 10000)
+// (one that wanted accepts, when given) and hands it to answer once. Returns a flag that turns
+// true once answer ran.
+inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int timeoutMs = 10000,
+                                       std::function<bool(QWidget*)> wanted = nullptr)
 {
     auto done = std::make_shared<bool>(false);
     auto timer = new QTimer();
     auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, done, deadline]() {
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, wanted, done, deadline]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
+        if (modal && modal->isVisible() && (!wanted || wanted(modal))) {
             timer->stop();
             timer->deleteLater();
             *done = true;
@@ -40,21 +42,24 @@ inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int
 inline std::shared_ptr<bool> AnswerMessageBox(const QString& buttonText, QString* seenText = nullptr,
                                               QString* seenTitle = nullptr)
 {
-    return WhenModal([buttonText, seenText, seenTitle](QWidget* w) {
+    auto button = [buttonText](QWidget* w) -> QAbstractButton* {
         auto box = qobject_cast<QMessageBox*>(w);
-        if (!box)
-            return;
-        if (seenText)
-            *seenText = box->text();
-        if (seenTitle)
-            *seenTitle = box->windowTitle();
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text().remove(QLatin1Char('&')) == buttonText) {
-                b->click();
-                return;
-            }
-        }
-    });
+        if (box)
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == buttonText)
+                    return b;
+        return nullptr;
+    };
+    // Only a box with that button is answered: a box still closing, or another window, is waited out.
+    return WhenModal(
+        [button, seenText, seenTitle](QWidget* w) {
+            if (seenText)
+                *seenText = static_cast<QMessageBox*>(w)->text();
+            if (seenTitle)
+                *seenTitle = w->windowTitle();
+            button(w)->click();
+        },
+        10000, [button](QWidget* w) { return button(w) != nullptr; });
 }
 
 // Runs the event loop until cond holds or timeoutMs passes; returns cond().
