@@ -168,8 +168,6 @@ void BM_ExpertGameEventLoopGap12x12(benchmark::State& state)
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         gaps.push_back(clock.nsecsElapsed() / 1e6);
-        if (gaps.back() > 16 && qEnvironmentVariableIsSet("GAPDBG"))
-            fprintf(stderr, "gap %.1f moves %d running %d thinking %d\n", gaps.back(), engine->TotalMovesMade(), engine->MoveRunning(), engine->Thinking());
         clock.restart();
     });
     for (auto _ : state) {
