@@ -1,12 +1,13 @@
 // Start-up to the first visible window, for perf stat and hyperfine: "front" builds the
 // program's windows as the program does and shows the front screen; "bare" shows an empty
-// window, the floor any Qt program pays. Both end once the window has painted for the
-// first time. Settings and the score board are read from (and written to) a fresh folder.
+// window, the floor any Qt program pays, and "text" the same with one label. Each ends once its
+// window has painted for the first time. Settings and the score board are read from (and written to) a fresh folder.
 #include "app/ApplicationWindowsUn.h"
 #include "app/frmSplashUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -30,9 +31,13 @@ public:
 int main(int argc, char** argv)
 {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    if (bare) {
+    const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
+    if (bare || text) {
         QApplication application(argc, argv);
         QWidget window;
+        // One line of text: the font database's first load, which any window with text pays.
+        if (text)
+            new QLabel(QStringLiteral("Dudeza Ludrim"), &window);
         TQuitAfterFirstPaint quit;
         window.installEventFilter(&quit);
         window.resize(400, 300);
