@@ -320,6 +320,7 @@ void TCustomGameGrid::SetColCount(int value)
         return;
     FBoardGame->SetColCount(value);
     FNeedsRecalc = true;
+    DropFocusFrameOffBoard();
 }
 
 void TCustomGameGrid::SetRowCount(int value)
@@ -328,6 +329,14 @@ void TCustomGameGrid::SetRowCount(int value)
         return;
     FBoardGame->SetRowCount(value);
     FNeedsRecalc = true;
+    DropFocusFrameOffBoard();
+}
+
+// A frame left on a cell the smaller board no longer has would be read as a cell of it.
+void TCustomGameGrid::DropFocusFrameOffBoard()
+{
+    if (FFocusFrame.Col >= ColCount() || FFocusFrame.Row >= RowCount())
+        SetFocusFrame(TGridCoord{});
 }
 
 void TCustomGameGrid::SetWidth(int value)

@@ -186,6 +186,7 @@ private:
     void DrawCell3DEdges(const TRect& r);
     bool CellLaidOut(int Col, int Row) const;
     void DrawFocusFrame(QPainter& painter) const;
+    void DropFocusFrameOffBoard();
     QRect FocusFrameRect() const;
 
     std::unique_ptr<TBoardGame> FBoardGame;

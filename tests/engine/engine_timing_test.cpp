@@ -256,7 +256,9 @@ TEST_F(TimingTest, AnyEventFiringMayFreeTheEngine)
                 Engine->SetGameSize(lgs6x6);
             },
             [&] { Engine->Resign(); },
-            [&] { Engine->ChooseCell(1, 1); }, // no game runs: an invalid move
+            [&] { // no game runs: a free cell is an invalid move (the new board's marker is anywhere)
+                Engine->ChooseCell(Engine->IsCellAvailable(1, 1) ? 1 : 2, 1);
+            },
         };
         for (const auto& step : steps) {
             if (!Window)
@@ -267,7 +269,10 @@ TEST_F(TimingTest, AnyEventFiringMayFreeTheEngine)
     victim.clear();
     script();
     const std::map<std::string, int> firings = fired;
-    ASSERT_EQ(firings.size(), 10u); // every event above fires at least once
+    std::string names;
+    for (const auto& [name, count] : firings)
+        names += name + " ";
+    ASSERT_EQ(firings.size(), 10u) << names; // every event above fires at least once
     for (const auto& [name, count] : firings)
         for (int n = 1; n <= count; ++n) {
             SCOPED_TRACE(name + " #" + std::to_string(n));

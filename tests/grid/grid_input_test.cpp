@@ -97,3 +97,17 @@ TEST_F(InputFixture, OnResizeFollowsRealSizeChangesOnly)
     EXPECT_TRUE(testsupport::WaitFor([&] { return resizes == 2; }));
     EXPECT_TRUE(grid->NeedsRecalc());
 }
+
+// Regression: a keyboard frame on a cell of a larger board once survived the change to a smaller
+// one, and the next turn read it as a cell of the new board ("lies outside the board").
+TEST_F(InputFixture, AFrameOffASmallerBoardIsDropped)
+{
+    grid->SetFocusFrame(TGridCoord{7, 3});
+    grid->SetColCount(8);
+    EXPECT_EQ(grid->FocusFrame(), (TGridCoord{7, 3}));
+    grid->SetColCount(5);
+    EXPECT_EQ(grid->FocusFrame(), TGridCoord{});
+    grid->SetFocusFrame(TGridCoord{2, 4});
+    grid->SetRowCount(4);
+    EXPECT_EQ(grid->FocusFrame(), TGridCoord{});
+}
