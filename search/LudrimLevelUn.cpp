@@ -26,7 +26,7 @@ TLudrimSearchLimits LudrimLevelLimits(TLudrimLevel Level)
 {
     switch (Level) {
     case TLudrimLevel::Strong:
-        return {.MaxDepth = 12, .TimeMs = 150, .ExactCells = 16};
+        return {.MaxDepth = 16, .TimeMs = 150, .ExactCells = 20};
     case TLudrimLevel::Expert:
         return {.MaxDepth = 64, .TimeMs = 700, .ExactCells = 24};
     case TLudrimLevel::Classic:
