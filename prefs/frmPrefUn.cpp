@@ -21,6 +21,19 @@
 namespace {
 const char* const ScoreBoardFileName = "ScoreBrd.dat"; // the short name existing installations hold
 
+// A settings file written elsewhere may hold a name in Latin-1; it is shown as such.
+QString NameText(const std::string& name)
+{
+    const QByteArrayView bytes(name.data(), static_cast<qsizetype>(name.size()));
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+// A name left as it was shown keeps its own bytes, so the score board still knows the player.
+std::string NameOf(const QString& text, const std::string& shown)
+{
+    return text == NameText(shown) ? shown : text.toStdString();
+}
+
 } // namespace
 
 TfrmPreferences::TfrmPreferences(QWidget* owner, TfrmGameBoard* gameBoard, const std::string& programFolder)
@@ -164,9 +177,11 @@ bool TfrmPreferences::Execute()
 void TfrmPreferences::ControlsFromPreferences()
 {
     const TLudrimGamePreferences& p = *FPreferences;
-    coledName1->setText(QString::fromStdString(p.Player1Name()));
+    FShownName[0] = p.Player1Name();
+    FShownName[1] = p.Player2Name();
+    coledName1->setText(NameText(FShownName[0]));
     SetPanelColour(1, p.Player1Colour());
-    coledName2->setText(QString::fromStdString(p.Player2Name()));
+    coledName2->setText(NameText(FShownName[1]));
     SetPanelColour(2, p.Player2Colour());
     cbxPlayer1IsComputer->setChecked(p.Player1IsComputer());
     cbxPlayer2IsComputer->setChecked(p.Player2IsComputer());
@@ -180,9 +195,9 @@ void TfrmPreferences::ControlsFromPreferences()
 void TfrmPreferences::PreferencesFromControls()
 {
     TLudrimGamePreferences& p = *FPreferences;
-    p.SetPlayer1Name(coledName1->text().toStdString());
+    p.SetPlayer1Name(NameOf(coledName1->text(), FShownName[0]));
     p.SetPlayer1Colour(FPanelColour[0]);
-    p.SetPlayer2Name(coledName2->text().toStdString());
+    p.SetPlayer2Name(NameOf(coledName2->text(), FShownName[1]));
     p.SetPlayer2Colour(FPanelColour[1]);
     p.SetPlayer1IsComputer(cbxPlayer1IsComputer->isChecked());
     p.SetPlayer2IsComputer(cbxPlayer2IsComputer->isChecked());

@@ -88,4 +88,5 @@ private:
     std::string FProgramFolder;
     std::unique_ptr<TLudrimGamePreferences> FPreferences;
     TColor FPanelColour[2] = {clBlack, clBlack};
+    std::string FShownName[2]; // the names' own bytes, as the fields were filled
 };

@@ -199,6 +199,24 @@ TEST_F(PrefsFixture, OkStoresTheControlsAndLoadsTheNewPairing)
     EXPECT_EQ(Board.txtScore2[lgs5x5]->text(), QStringLiteral("1"));
 }
 
+// A settings file from elsewhere may hold Latin-1 names: OK without an edit keeps their bytes, so
+// the score board still finds the pair; an edited name is stored as typed.
+TEST_F(PrefsFixture, ALatin1NameIsShownAsSuchAndKeptUnlessEdited)
+{
+    QFile settings(Path("Settings.dat"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Details]\nPlayer1Name=Jos\xE9\nPlayer2Name=Zo\xEB\n");
+    settings.close();
+    Create();
+    ASSERT_TRUE(ExecuteWith([](TfrmPreferences& p) {
+        EXPECT_EQ(p.coledName1->text(), QStringLiteral("Jos\u00E9"));
+        EXPECT_EQ(p.coledName2->text(), QStringLiteral("Zo\u00EB"));
+        p.coledName2->setText(p.coledName2->text() + QStringLiteral("!"));
+    }, true));
+    EXPECT_EQ(Prefs->Preferences()->Player1Name(), "Jos\xE9");
+    EXPECT_EQ(Prefs->Preferences()->Player2Name(), "Zo\xC3\xAB!");
+}
+
 TEST_F(PrefsFixture, AnEmptyNameIsKeptAsEmpty)
 {
     Create();
