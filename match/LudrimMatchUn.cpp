@@ -16,44 +16,12 @@ const char* const kUsage =
     "usage: ludrim-match --size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS]\n"
     "  N 5..12, B at least 1, LEVEL classic, strong or expert, MS at least 1";
 
-int NumberOf(const std::string& option, const std::string& text, long long low, long long high)
-{
-    std::size_t used = 0;
-    long long value = 0;
-    try {
-        value = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size() || value < low || value > high)
-        throw EConvertError(Format("%s: '%s' is not a number from %d to %d\n%s", option, text, low, high, kUsage));
-    return static_cast<int>(value);
-}
-
 TLudrimLevel LevelOf(const std::string& option, const std::string& text)
 {
     TLudrimLevel level = TLudrimLevel::Classic;
     if (!LudrimTryLevelOfName(text, level))
         throw EConvertError(Format("%s: '%s' is not a level (classic, strong, expert)\n%s", option, text, kUsage));
     return level;
-}
-
-std::map<std::string, std::string> OptionValues(const std::vector<std::string>& args)
-{
-    static const char* const known[] = {"--size", "--boards", "--seed", "--first", "--second", "--movetime"};
-    std::map<std::string, std::string> values;
-    for (std::size_t k = 0; k < args.size(); k += 2) {
-        if (std::find(std::begin(known), std::end(known), args[k]) == std::end(known))
-            throw EConvertError(Format("unknown option '%s'\n%s", args[k], kUsage));
-        if (k + 1 >= args.size())
-            throw EConvertError(Format("%s needs a value\n%s", args[k], kUsage));
-        if (!values.emplace(args[k], args[k + 1]).second)
-            throw EConvertError(Format("%s is given twice\n%s", args[k], kUsage));
-    }
-    for (const char* required : {"--size", "--boards", "--seed", "--first", "--second"})
-        if (!values.count(required))
-            throw EConvertError(Format("%s is missing\n%s", required, kUsage));
-    return values;
 }
 
 const char* OutcomeText(int own, int other)
@@ -86,6 +54,43 @@ std::string Line(const char* format, auto... args)
 }
 } // namespace
 
+int LudrimOptionNumber(const std::string& Option, const std::string& Text, long long Low, long long High,
+                       const char* Usage)
+{
+    std::size_t used = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(Text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != Text.size() || value < Low || value > High)
+        throw EConvertError(Format("%s: '%s' is not a number from %d to %d\n%s", Option, Text, Low, High, Usage));
+    return static_cast<int>(value);
+}
+
+std::map<std::string, std::string> LudrimOptionValues(const std::vector<std::string>& Args,
+                                                      std::initializer_list<const char*> Known,
+                                                      std::initializer_list<const char*> Required, const char* Usage)
+{
+    const auto known = [&](const std::string& name) {
+        return std::find(Known.begin(), Known.end(), name) != Known.end();
+    };
+    std::map<std::string, std::string> values;
+    for (std::size_t k = 0; k < Args.size(); k += 2) {
+        if (!known(Args[k]))
+            throw EConvertError(Format("unknown option '%s'\n%s", Args[k], Usage));
+        if (k + 1 >= Args.size())
+            throw EConvertError(Format("%s needs a value\n%s", Args[k], Usage));
+        if (!values.emplace(Args[k], Args[k + 1]).second)
+            throw EConvertError(Format("%s is given twice\n%s", Args[k], Usage));
+    }
+    for (const char* required : Required)
+        if (!values.count(required))
+            throw EConvertError(Format("%s is missing\n%s", required, Usage));
+    return values;
+}
+
 TLudrimGameOutcome LudrimPlayGame(TLudrimPosition Start, TLudrimComputer* const Players[2])
 {
     TLudrimGameOutcome g;
@@ -104,15 +109,17 @@ TLudrimGameOutcome LudrimPlayGame(TLudrimPosition Start, TLudrimComputer* const 
 
 TLudrimMatchOptions LudrimParseMatchOptions(const std::vector<std::string>& Args)
 {
-    const std::map<std::string, std::string> v = OptionValues(Args);
+    const std::map<std::string, std::string> v =
+        LudrimOptionValues(Args, {"--size", "--boards", "--seed", "--first", "--second", "--movetime"},
+                           {"--size", "--boards", "--seed", "--first", "--second"}, kUsage);
     TLudrimMatchOptions o;
-    o.Side = NumberOf("--size", v.at("--size"), kLudrimMinSide, kLudrimMaxSide);
-    o.Boards = NumberOf("--boards", v.at("--boards"), 1, 1000000);
-    o.Seed = static_cast<std::uint32_t>(NumberOf("--seed", v.at("--seed"), 0, 2147483647));
+    o.Side = LudrimOptionNumber("--size", v.at("--size"), kLudrimMinSide, kLudrimMaxSide, kUsage);
+    o.Boards = LudrimOptionNumber("--boards", v.at("--boards"), 1, 1000000, kUsage);
+    o.Seed = static_cast<std::uint32_t>(LudrimOptionNumber("--seed", v.at("--seed"), 0, 2147483647, kUsage));
     o.First = LevelOf("--first", v.at("--first"));
     o.Second = LevelOf("--second", v.at("--second"));
     if (v.count("--movetime"))
-        o.MoveTimeMs = NumberOf("--movetime", v.at("--movetime"), 1, 3600000);
+        o.MoveTimeMs = LudrimOptionNumber("--movetime", v.at("--movetime"), 1, 3600000, kUsage);
     return o;
 }
 

@@ -4,6 +4,8 @@
 #include "toolkit/SysUtilsUn.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +36,14 @@ struct TLudrimMatchTally {
     double Seconds[2] = {0.0, 0.0}; // first level, second level
     int Moves[2] = {0, 0};
 };
+
+// The command lines' pieces: Text as a whole number from Low to High, and the options of Args
+// ("--name value" pairs) as a map. Each raises EConvertError with a message ending in Usage.
+int LudrimOptionNumber(const std::string& Option, const std::string& Text, long long Low, long long High,
+                       const char* Usage);
+std::map<std::string, std::string> LudrimOptionValues(const std::vector<std::string>& Args,
+                                                      std::initializer_list<const char*> Known,
+                                                      std::initializer_list<const char*> Required, const char* Usage);
 
 // Reads "--size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS]"; raises
 // EConvertError with a message for the user on anything else.

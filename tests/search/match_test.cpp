@@ -1,8 +1,12 @@
 // The match tool's options and its tally.
+#include "match/LudrimBoundUn.h"
 #include "match/LudrimMatchUn.h"
+#include "search_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <sstream>
 
 namespace {
@@ -76,6 +80,64 @@ TEST(Match, PlaysEachBoardBothWaysAndEndsWithTheTally)
     EXPECT_NE(text.find("classic   strong"), std::string::npos); // the second game of a board swaps sides
     EXPECT_GT(t.Moves[0], 0);
     EXPECT_GT(t.Moves[1], 0);
+}
+
+// Player's best final difference against Classic, every one of Player's lines tried, no memory.
+int PlainBestAgainstClassic(TLudrimPosition& p, int player)
+{
+    if (p.IsOver())
+        return p.Score(player) - p.Score(1 - player);
+    if (p.Mover() != player) {
+        const TLudrimUndo u = p.Make(LudrimClassicChoice(p));
+        const int v = PlainBestAgainstClassic(p, player);
+        p.Unmake(u);
+        return v;
+    }
+    int best = INT_MIN;
+    for (const int m : p.LegalMoves()) {
+        const TLudrimUndo u = p.Make(m);
+        best = std::max(best, PlainBestAgainstClassic(p, player));
+        p.Unmake(u);
+    }
+    return best;
+}
+
+TEST(Bound, IsTheBestAnswerToClassicAndNoLevelBeatsIt)
+{
+    struct Case {
+        int side;
+        std::uint32_t seed;
+        int played;
+    };
+    for (const Case c : {Case{5, 3, 6}, Case{5, 31, 2}, Case{6, 8, 14}, Case{7, 12, 24}}) {
+        TLudrimPosition p = searchtest::AfterClassicMoves(c.side, c.seed, c.played);
+        for (int player = 0; player < 2; ++player) {
+            SCOPED_TRACE(testing::Message() << "side " << c.side << " seed " << c.seed << " player " << player);
+            const int bound = LudrimBestAgainstClassic(p, player);
+            EXPECT_EQ(bound, PlainBestAgainstClassic(p, player));
+            TLudrimComputer expert(TLudrimLevel::Expert, 20);
+            TLudrimComputer classic(TLudrimLevel::Classic);
+            TLudrimComputer* const players[2] = {player == 0 ? &expert : &classic, player == 0 ? &classic : &expert};
+            const TLudrimGameOutcome g = LudrimPlayGame(p, players);
+            EXPECT_LE(g.Scores[player] - g.Scores[1 - player], bound);
+        }
+    }
+}
+
+TEST(Bound, ReadsItsOptionsAndTalliesBothSidesOfEachBoard)
+{
+    const TLudrimBoundOptions o = LudrimParseBoundOptions({"--size", "5", "--boards", "3", "--seed", "30"});
+    std::ostringstream out;
+    const TLudrimBoundTally t = LudrimRunBound(o, out);
+    EXPECT_EQ(t.Wins + t.Draws + t.Losses, 6);
+    EXPECT_NE(out.str().find("board 3 (seed 32): as player 1 "), std::string::npos);
+    EXPECT_NE(out.str().find("wins=" + std::to_string(t.Wins)), std::string::npos);
+    try {
+        LudrimParseBoundOptions({"--size", "5", "--boards", "3", "--first", "expert"});
+        ADD_FAILURE() << "accepted --first";
+    } catch (const EConvertError& e) {
+        EXPECT_NE(e.Message().find("unknown option '--first'\nusage: ludrim-bound"), std::string::npos) << e.Message();
+    }
 }
 
 } // namespace

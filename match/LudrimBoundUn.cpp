@@ -1,0 +1,122 @@
+// The best answer to Classic: a memoised search over one player's moves.
+#include "match/LudrimBoundUn.h"
+
+#include "core/LudrimClassicUn.h"
+#include "match/LudrimMatchUn.h"
+#include "core/LudrimGenerateUn.h"
+
+#include <array>
+#include <cstdio>
+#include <unordered_map>
+
+namespace {
+// A position of one board: which cells are left, where the marker is, who moves.
+struct TKey {
+    std::array<std::uint64_t, 3> Cells{};
+    std::int16_t Marker = 0;
+    std::int8_t Mover = 0;
+    bool operator==(const TKey&) const = default;
+};
+
+struct THash {
+    std::size_t operator()(const TKey& k) const
+    {
+        std::uint64_t h = static_cast<std::uint64_t>(k.Marker) * 2 + static_cast<std::uint64_t>(k.Mover);
+        for (const std::uint64_t w : k.Cells)
+            h = (h ^ w) * 0x9E3779B97F4A7C15ull + (h >> 29);
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
+
+class TBestAnswer {
+public:
+    explicit TBestAnswer(int Player) : FPlayer(Player) {}
+
+    // The rest of the game: FPlayer's gains less the other's.
+    int Rest(TLudrimPosition& p)
+    {
+        if (p.IsOver())
+            return 0;
+        const TKey key = KeyOf(p);
+        if (const auto found = FKnown.find(key); found != FKnown.end())
+            return found->second;
+        int value = 0;
+        if (p.Mover() != FPlayer) {
+            const TLudrimUndo u = p.Make(LudrimClassicChoice(p));
+            value = Rest(p) - u.TakenCell;
+            p.Unmake(u);
+        } else {
+            bool first = true;
+            for (const int m : p.LegalMoves()) {
+                const TLudrimUndo u = p.Make(m);
+                const int v = u.TakenCell + Rest(p);
+                p.Unmake(u);
+                if (first || v > value)
+                    value = v;
+                first = false;
+            }
+        }
+        FKnown.emplace(key, value);
+        return value;
+    }
+
+private:
+    static TKey KeyOf(const TLudrimPosition& p)
+    {
+        TKey k;
+        for (int r = 0; r < p.Side(); ++r)
+            for (int c = 0; c < p.Side(); ++c)
+                if (p.IsAvailable(c, r)) {
+                    const int bit = r * p.Side() + c;
+                    k.Cells[bit / 64] |= std::uint64_t{1} << (bit % 64);
+                }
+        k.Marker = static_cast<std::int16_t>(p.MarkerRow() * kLudrimMaxSide + p.MarkerCol());
+        k.Mover = static_cast<std::int8_t>(p.Mover());
+        return k;
+    }
+
+    int FPlayer;
+    std::unordered_map<TKey, int, THash> FKnown;
+};
+
+const char* const kUsage = "usage: ludrim-bound --size N --boards B --seed S\n  N 5..12, B at least 1";
+} // namespace
+
+int LudrimBestAgainstClassic(const TLudrimPosition& Start, int Player)
+{
+    TLudrimPosition p = Start;
+    TBestAnswer answer(Player & 1);
+    return Start.Score(Player & 1) - Start.Score(1 - (Player & 1)) + answer.Rest(p);
+}
+
+TLudrimBoundOptions LudrimParseBoundOptions(const std::vector<std::string>& Args)
+{
+    const std::map<std::string, std::string> v =
+        LudrimOptionValues(Args, {"--size", "--boards", "--seed"}, {"--size", "--boards", "--seed"}, kUsage);
+    TLudrimBoundOptions o;
+    o.Side = LudrimOptionNumber("--size", v.at("--size"), kLudrimMinSide, kLudrimMaxSide, kUsage);
+    o.Boards = LudrimOptionNumber("--boards", v.at("--boards"), 1, 1000000, kUsage);
+    o.Seed = static_cast<std::uint32_t>(LudrimOptionNumber("--seed", v.at("--seed"), 0, 2147483647, kUsage));
+    return o;
+}
+
+TLudrimBoundTally LudrimRunBound(const TLudrimBoundOptions& Options, std::ostream& Out)
+{
+    TLudrimBoundTally t;
+    for (int b = 0; b < Options.Boards; ++b) {
+        const std::uint32_t seed = Options.Seed + static_cast<std::uint32_t>(b);
+        const TLudrimPosition start = LudrimGenerateBoard(Options.Side, seed);
+        int best[2] = {0, 0};
+        for (int player = 0; player < 2; ++player) {
+            best[player] = LudrimBestAgainstClassic(start, player);
+            (best[player] > 0 ? t.Wins : best[player] == 0 ? t.Draws : t.Losses) += 1;
+        }
+        char line[96];
+        std::snprintf(line, sizeof line, "board %d (seed %u): as player 1 %+d, as player 2 %+d\n", b + 1, seed,
+                      best[0], best[1]);
+        Out << line;
+        Out.flush();
+    }
+    Out << "wins=" << t.Wins << " draws=" << t.Draws << " losses=" << t.Losses << '\n';
+    return t;
+}
