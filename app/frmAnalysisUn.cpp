@@ -3,6 +3,7 @@
 #include "app/frmAnalysisUn.h"
 
 #include "app/AnalysisChartUn.h"
+#include "controls/WidgetKitUn.h"
 #include "prefs/LudrimPrefsUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 #include "toolkit/gui/PlacementUn.h"
@@ -134,8 +135,8 @@ void TfrmAnalysis::Analyse(const TLudrimPosition& Start, const TLudrimMoveRecord
                            const TLudrimGamePreferences& prefs)
 {
     std::vector<TLudrimPosition> positions = LudrimReplay(Start, Record); // refuses before anything changes
-    FNames[0] = QString::fromStdString(prefs.Player1Name());
-    FNames[1] = QString::fromStdString(prefs.Player2Name());
+    FNames[0] = TextOfBytes(prefs.Player1Name());
+    FNames[1] = TextOfBytes(prefs.Player2Name());
     FColours[0] = prefs.Player1Colour();
     FColours[1] = prefs.Player2Colour();
     const bool sameGame = !FPositions.empty() && Start == FStart && Record == FRecord;

@@ -52,7 +52,7 @@ QString SizeText(TLudrimGameSize size)
 
 QString Q(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return TextOfBytes(text);
 }
 
 } // namespace

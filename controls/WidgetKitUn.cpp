@@ -136,3 +136,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place
         button->setAutoDefault(false);
     return button;
 }
+
+QString TextOfBytes(const std::string& bytes)
+{
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return view.isValidUtf8() ? QString::fromUtf8(view) : QString::fromLatin1(view);
+}

@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <string>
 
 class QAbstractButton;
 class QAction;
@@ -47,6 +48,10 @@ private:
 
 // Runs onClick when the widget is clicked (or double-clicked, with doubleClick) with the left button.
 void OnClick(QWidget* widget, std::function<void()> onClick, bool doubleClick = false);
+
+// A text read from a file: UTF-8, or Latin-1 when it is not valid UTF-8, as files written on other
+// systems may hold (player names above all).
+QString TextOfBytes(const std::string& bytes);
 
 // Colours widget's text with colour, made readable against the window colour of its palette.
 void SetTextColour(QWidget* widget, TColor colour);

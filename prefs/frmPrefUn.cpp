@@ -21,17 +21,10 @@
 namespace {
 const char* const ScoreBoardFileName = "ScoreBrd.dat"; // the short name existing installations hold
 
-// A settings file written elsewhere may hold a name in Latin-1; it is shown as such.
-QString NameText(const std::string& name)
-{
-    const QByteArrayView bytes(name.data(), static_cast<qsizetype>(name.size()));
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
-}
-
 // A name left as it was shown keeps its own bytes, so the score board still knows the player.
 std::string NameOf(const QString& text, const std::string& shown)
 {
-    return text == NameText(shown) ? shown : text.toStdString();
+    return text == TextOfBytes(shown) ? shown : text.toStdString();
 }
 
 } // namespace
@@ -179,9 +172,9 @@ void TfrmPreferences::ControlsFromPreferences()
     const TLudrimGamePreferences& p = *FPreferences;
     FShownName[0] = p.Player1Name();
     FShownName[1] = p.Player2Name();
-    coledName1->setText(NameText(FShownName[0]));
+    coledName1->setText(TextOfBytes(FShownName[0]));
     SetPanelColour(1, p.Player1Colour());
-    coledName2->setText(NameText(FShownName[1]));
+    coledName2->setText(TextOfBytes(FShownName[1]));
     SetPanelColour(2, p.Player2Colour());
     cbxPlayer1IsComputer->setChecked(p.Player1IsComputer());
     cbxPlayer2IsComputer->setChecked(p.Player2IsComputer());

@@ -204,7 +204,7 @@ void TfrmGameBoard::ShowSize(TLudrimGameSize size)
         imgWonLeft->show();
         imgWonRight->show();
     }
-    tbWinnerMsg->SetCaption(QString::fromStdString(FModel->BannerText(size)));
+    tbWinnerMsg->SetCaption(TextOfBytes(FModel->BannerText(size)));
 }
 
 void TfrmGameBoard::ShowAllSizes()
@@ -217,8 +217,8 @@ void TfrmGameBoard::ShowPlayers()
     const TLudrimGamePreferences* prefs = FModel->Preferences();
     if (!prefs)
         return;
-    lblPlayerName1->setText(QString::fromStdString(prefs->Player1Name()));
-    lblPlayerName2->setText(QString::fromStdString(prefs->Player2Name()));
+    lblPlayerName1->setText(TextOfBytes(prefs->Player1Name()));
+    lblPlayerName2->setText(TextOfBytes(prefs->Player2Name()));
     SetShapeColour(shpPlayer1, prefs->Player1Colour());
     SetShapeColour(shpPlayer2, prefs->Player2Colour());
 }

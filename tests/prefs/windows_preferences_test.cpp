@@ -215,6 +215,8 @@ TEST_F(PrefsFixture, ALatin1NameIsShownAsSuchAndKeptUnlessEdited)
     }, true));
     EXPECT_EQ(Prefs->Preferences()->Player1Name(), "Jos\xE9");
     EXPECT_EQ(Prefs->Preferences()->Player2Name(), "Zo\xC3\xAB!");
+    Board.ApplyPreferences(Prefs->Preferences()); // as the game window applies them
+    EXPECT_EQ(Board.lblPlayerName1->text(), QStringLiteral("Jos\u00E9"));
 }
 
 TEST_F(PrefsFixture, AnEmptyNameIsKeptAsEmpty)
