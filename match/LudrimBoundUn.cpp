@@ -2,7 +2,6 @@
 #include "match/LudrimBoundUn.h"
 
 #include "core/LudrimClassicUn.h"
-#include "match/LudrimMatchUn.h"
 #include "core/LudrimGenerateUn.h"
 
 #include <array>
@@ -93,11 +92,7 @@ TLudrimBoundOptions LudrimParseBoundOptions(const std::vector<std::string>& Args
 {
     const std::map<std::string, std::string> v =
         LudrimOptionValues(Args, {"--size", "--boards", "--seed"}, {"--size", "--boards", "--seed"}, kUsage);
-    TLudrimBoundOptions o;
-    o.Side = LudrimOptionNumber("--size", v.at("--size"), kLudrimMinSide, kLudrimMaxSide, kUsage);
-    o.Boards = LudrimOptionNumber("--boards", v.at("--boards"), 1, 1000000, kUsage);
-    o.Seed = static_cast<std::uint32_t>(LudrimOptionNumber("--seed", v.at("--seed"), 0, 2147483647, kUsage));
-    return o;
+    return LudrimBoardRangeOf(v, kUsage);
 }
 
 TLudrimBoundTally LudrimRunBound(const TLudrimBoundOptions& Options, std::ostream& Out)

@@ -5,6 +5,7 @@
 // board that this bound calls lost or drawn. Its cost grows fast with the side: a 5 x 5 board takes
 // milliseconds, a 6 x 6 one seconds, and larger boards soon take too long.
 #include "core/LudrimPositionUn.h"
+#include "match/LudrimMatchUn.h"
 #include "toolkit/SysUtilsUn.h"
 
 #include <cstdint>
@@ -16,11 +17,7 @@
 // from Start on (Start's scores included).
 int LudrimBestAgainstClassic(const TLudrimPosition& Start, int Player);
 
-struct TLudrimBoundOptions {
-    int Side = 0;
-    int Boards = 0;
-    std::uint32_t Seed = 0;
-};
+using TLudrimBoundOptions = TLudrimBoardRange;
 
 // Reads "--size N --boards B --seed S"; raises EConvertError with a message for the user.
 TLudrimBoundOptions LudrimParseBoundOptions(const std::vector<std::string>& Args);

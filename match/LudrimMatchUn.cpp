@@ -91,6 +91,15 @@ std::map<std::string, std::string> LudrimOptionValues(const std::vector<std::str
     return values;
 }
 
+TLudrimBoardRange LudrimBoardRangeOf(const std::map<std::string, std::string>& Values, const char* Usage)
+{
+    TLudrimBoardRange r;
+    r.Side = LudrimOptionNumber("--size", Values.at("--size"), kLudrimMinSide, kLudrimMaxSide, Usage);
+    r.Boards = LudrimOptionNumber("--boards", Values.at("--boards"), 1, 1000000, Usage);
+    r.Seed = static_cast<std::uint32_t>(LudrimOptionNumber("--seed", Values.at("--seed"), 0, 2147483647, Usage));
+    return r;
+}
+
 TLudrimGameOutcome LudrimPlayGame(TLudrimPosition Start, TLudrimComputer* const Players[2])
 {
     TLudrimGameOutcome g;
@@ -113,9 +122,10 @@ TLudrimMatchOptions LudrimParseMatchOptions(const std::vector<std::string>& Args
         LudrimOptionValues(Args, {"--size", "--boards", "--seed", "--first", "--second", "--movetime"},
                            {"--size", "--boards", "--seed", "--first", "--second"}, kUsage);
     TLudrimMatchOptions o;
-    o.Side = LudrimOptionNumber("--size", v.at("--size"), kLudrimMinSide, kLudrimMaxSide, kUsage);
-    o.Boards = LudrimOptionNumber("--boards", v.at("--boards"), 1, 1000000, kUsage);
-    o.Seed = static_cast<std::uint32_t>(LudrimOptionNumber("--seed", v.at("--seed"), 0, 2147483647, kUsage));
+    const TLudrimBoardRange boards = LudrimBoardRangeOf(v, kUsage);
+    o.Side = boards.Side;
+    o.Boards = boards.Boards;
+    o.Seed = boards.Seed;
     o.First = LevelOf("--first", v.at("--first"));
     o.Second = LevelOf("--second", v.at("--second"));
     if (v.count("--movetime"))

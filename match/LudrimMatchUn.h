@@ -45,6 +45,14 @@ std::map<std::string, std::string> LudrimOptionValues(const std::vector<std::str
                                                       std::initializer_list<const char*> Known,
                                                       std::initializer_list<const char*> Required, const char* Usage);
 
+// The boards both command lines play: "--size", "--boards" and "--seed" of Values.
+struct TLudrimBoardRange {
+    int Side = 0;
+    int Boards = 0;
+    std::uint32_t Seed = 0;
+};
+TLudrimBoardRange LudrimBoardRangeOf(const std::map<std::string, std::string>& Values, const char* Usage);
+
 // Reads "--size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS]"; raises
 // EConvertError with a message for the user on anything else.
 TLudrimMatchOptions LudrimParseMatchOptions(const std::vector<std::string>& Args);
