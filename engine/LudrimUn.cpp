@@ -60,7 +60,12 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
     FSession.SetPlayerType(0, ptHuman);
     FSession.SetPlayerType(1, ptComputer);
     OnMouseDown = [this](QObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        if (!Tell(&TFollower::BeforeMouseDown))
+            return;
+        const TAlive alive(this);
         BoardMouseDown(s, b, sh, x, y);
+        if (alive)
+            Tell(&TFollower::AfterMouseDown);
     };
 }
 
@@ -266,7 +271,7 @@ bool TLudrim::EndGame()
     FComputerTimer->SetEnabled(false);
     if (!StopThinking())
         return false;
-    return FireHistory() && Notify(OnGameOver, GameResult());
+    return FireHistory() && Tell(&TFollower::BeforeGameOver) && Notify(OnGameOver, GameResult());
 }
 
 void TLudrim::Resign()
@@ -308,7 +313,8 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
     FSession.Stop();
     if (IsPlaying() && !EndGame())
         return;
-    Notify(OnSizeChanged);
+    if (Tell(&TFollower::BeforeSizeChanged))
+        Notify(OnSizeChanged);
 }
 
 bool TLudrim::ComputerToMove() const
@@ -324,7 +330,13 @@ void TLudrim::GrowMoveGains()
 
 bool TLudrim::FireTurn()
 {
-    return Notify(OnTurn, CurrentPlayer());
+    const int player = CurrentPlayer();
+    return Notify(OnTurn, player) && Tell(&TFollower::AfterTurn, player);
+}
+
+void TLudrim::Follow(QObject* Owner, TFollower Follower)
+{
+    FFollowers.emplace_back(Owner, std::move(Follower));
 }
 
 bool TLudrim::FireScore()

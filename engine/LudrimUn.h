@@ -165,6 +165,18 @@ public:
     // Whether undo and redo are possible may have changed.
     TLudrimNotifyEvent OnHistoryChanged;
 
+    // --- followers: parts of the program that go along with the events' handlers ---
+    // Each part is called with the engine as sender; a handler assigned later does not drop it.
+    struct TFollower {
+        TLudrimNotifyEvent BeforeMouseDown;   // a press on the board, before it is handled
+        TLudrimNotifyEvent AfterMouseDown;    // and after, when the engine is still there
+        TLudrimOnTurnEvent AfterTurn;         // after OnTurn
+        TLudrimNotifyEvent BeforeGameOver;    // before OnGameOver
+        TLudrimNotifyEvent BeforeSizeChanged; // before OnSizeChanged
+    };
+    // Follower is called until Owner is destroyed.
+    void Follow(QObject* Owner, TFollower Follower);
+
 protected:
     void BoardMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     // Flashes the cell, then takes it; false when the engine was destroyed during the flash.
@@ -210,6 +222,22 @@ private:
     }
     struct TMoveGuard;
     struct THandlerScope;
+    // Calls one part of every live follower, then answers as Notify does.
+    template <class TEvent, class... TArgs>
+    bool Tell(TEvent TFollower::*Part, TArgs... Args)
+    {
+        const TAlive alive(this);
+        for (std::size_t k = 0; k < FFollowers.size(); ++k) {
+            if (!FFollowers[k].first)
+                continue;
+            const TEvent event = FFollowers[k].second.*Part; // a follower may add another meanwhile
+            if (event)
+                event(this, Args...);
+            if (!alive)
+                return false;
+        }
+        return true;
+    }
 
     // Waits in the event loop until the flash has run; false when the engine is gone.
     bool RunFlash(int Col, int Row);
@@ -260,6 +288,7 @@ private:
     std::unique_ptr<TLudrimJob> FHinter;
     QWidget* FHintFrame = nullptr;
 
+    std::vector<std::pair<QPointer<QObject>, TFollower>> FFollowers;
     TLudrimRandom FRandom;
     bool FMoveRunning = false;
     bool FLoadingGame = false;
