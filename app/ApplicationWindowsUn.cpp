@@ -3,8 +3,10 @@
 #include "app/frmFrontUn.h"
 #include "app/frmSelectGameSizeUn.h"
 #include "app/frmSplashUn.h"
+#include "data/LudrimProgramDataUn.h"
 #include "prefs/SettingsUn.h"
 #include "scoreboard/frmGameBoardUn.h"
+#include "toolkit/gui/ApplicationUn.h"
 
 TApplicationWindows::TApplicationWindows() : TApplicationWindows(ProgramFolder()) {}
 
@@ -12,8 +14,10 @@ TApplicationWindows::TApplicationWindows(const std::string& programFolder)
 {
     FFrontScreen = std::make_unique<TfrmSplash>();
     FGameBoard = std::make_unique<TfrmGameBoard>();
-    // The game window builds the preferences window, which reads its files into the score board.
-    FGameWindow = std::make_unique<TfrmLudrimGame>(FGameBoard.get(), programFolder);
+    FData = std::make_unique<TLudrimProgramData>(FGameBoard->Model(), programFolder);
+    // A file that cannot be read is reported; the program goes on with what was read.
+    TApplication::Guard([this] { FData->Load(); });
+    FGameWindow = std::make_unique<TfrmLudrimGame>(FGameBoard.get(), *FData);
     FSizeDialog = std::make_unique<TfrmSelectGameSize>(FFrontScreen.get());
     FFrontScreen->SetGameWindow(FGameWindow.get());
     FGameWindow->SetFrontScreen(FFrontScreen.get());
@@ -21,10 +25,11 @@ TApplicationWindows::TApplicationWindows(const std::string& programFolder)
 
 TApplicationWindows::~TApplicationWindows()
 {
-    // The game window frees the preferences window, whose last save goes through the score
-    // board window: that one goes after it.
+    // The last save, once; a refused write is reported and skips the rest.
+    TApplication::Guard([this] { FData->Save(); });
     FSizeDialog.reset();
     FGameWindow.reset();
+    FData.reset();
     FGameBoard.reset();
     FFrontScreen.reset();
 }

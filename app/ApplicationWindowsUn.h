@@ -1,6 +1,6 @@
 #pragma once
-// The program's windows, created hidden in the program's order and destroyed in an order that
-// lets the last saves find what they need.
+// The program's windows and data: the data files read at start and written once at the end,
+// before any window goes; the windows created hidden in the program's order.
 #include <QObject>
 #include <QString>
 
@@ -9,6 +9,7 @@
 
 class TfrmGameBoard;
 class TfrmLudrimGame;
+class TLudrimProgramData;
 class TfrmSelectGameSize;
 class TfrmSplash;
 
@@ -35,6 +36,7 @@ public:
 private:
     std::unique_ptr<TfrmSplash> FFrontScreen;
     std::unique_ptr<TfrmGameBoard> FGameBoard;
+    std::unique_ptr<TLudrimProgramData> FData; // the two files, over the score board's tallies
     std::unique_ptr<TfrmLudrimGame> FGameWindow;
     std::unique_ptr<TfrmSelectGameSize> FSizeDialog; // made at start like the others, never used
 };

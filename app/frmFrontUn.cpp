@@ -1,5 +1,7 @@
 #include "app/frmFrontUn.h"
 
+#include "data/LudrimProgramDataUn.h"
+
 #include "app/BoardKeysUn.h"
 #include "app/PicturesUn.h"
 #include "controls/WidgetKitUn.h"
@@ -57,10 +59,10 @@ QString Q(const std::string& text)
 
 } // namespace
 
-TfrmLudrimGame::TfrmLudrimGame(TfrmGameBoard* gameBoard, const std::string& programFolder, QWidget* parent)
+TfrmLudrimGame::TfrmLudrimGame(TfrmGameBoard* gameBoard, TLudrimProgramData& data, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      FGameBoard(gameBoard), FProgramFolder(programFolder)
+      FGameBoard(gameBoard), FData(data)
 {
     LoadPictures();
     setObjectName(QStringLiteral("frmLudrimGame"));
@@ -123,8 +125,11 @@ void TfrmLudrimGame::FormCreate()
     new TBoardKeys(FEngine); // keyboard play, beside the handlers whenever they are assigned
     FEngine->OnHistoryChanged = [this](QObject* s) { EngineHistoryChanged(s); };
     EngineHistoryChanged(FEngine);
-    PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);
+    PreferencesWindow = new TfrmPreferences(this, FData.Preferences());
     PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));
+    // The tallies of the pairing before the edit are kept; those of the pairing after it shown.
+    PreferencesWindow->OnBeforeEdit = [this] { FData.SaveScoreBoard(); };
+    PreferencesWindow->OnAccepted = [this] { FData.LoadScoreBoard(); };
     FEngine->Preferences().Assign(*PreferencesWindow->Preferences());
     FGameBoard->SetPreferencesAction(actPreferences);
     if (TApplication* app = TApplication::Instance())
@@ -135,7 +140,6 @@ void TfrmLudrimGame::FormDestroy()
 {
     if (TApplication* app = TApplication::Instance())
         app->OnHint = nullptr;
-    // The preferences window saves its files (through the score board) as it goes.
     delete PreferencesWindow;
     PreferencesWindow = nullptr;
     delete FAnalysisWindow; // its worker ends with it

@@ -20,14 +20,15 @@ class TLudrimGamePreferences;
 class TfrmAnalysis;
 class TfrmGameBoard;
 class TfrmPreferences;
+class TLudrimProgramData;
 class QFileDialog;
 
 class TfrmLudrimGame : public QMainWindow {
     Q_OBJECT
 public:
-    // gameBoard is the program's score board window and must outlive this window;
-    // programFolder (with its trailing separator) is where the preferences keep their files.
-    TfrmLudrimGame(TfrmGameBoard* gameBoard, const std::string& programFolder, QWidget* parent = nullptr);
+    // gameBoard is the program's score board window and data the program's preferences and
+    // files (over the score board's tallies); both must outlive this window.
+    TfrmLudrimGame(TfrmGameBoard* gameBoard, TLudrimProgramData& data, QWidget* parent = nullptr);
     ~TfrmLudrimGame() override;
 
     // Applies the preferences, sets the board size (a new game) and shows the window.
@@ -114,7 +115,7 @@ private:
     TfrmPreferences* PreferencesWindow = nullptr;
     TfrmAnalysis* FAnalysisWindow = nullptr;
     TfrmGameBoard* FGameBoard;
-    std::string FProgramFolder;
+    TLudrimProgramData& FData;
     QWidget* FFrontScreen = nullptr;
     std::map<QString, QAction*> FActions;
     std::function<void()> FPendingCommand; // given during the running move

@@ -2,7 +2,6 @@
 
 #include "controls/ColourEditUn.h"
 #include "controls/WidgetKitUn.h"
-#include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 #include "toolkit/gui/PlacementUn.h"
@@ -19,8 +18,6 @@
 #include <QStyle>
 
 namespace {
-const char* const ScoreBoardFileName = "ScoreBrd.dat"; // the short name existing installations hold
-
 // A name left as it was shown keeps its own bytes, so the score board still knows the player.
 std::string NameOf(const QString& text, const std::string& shown)
 {
@@ -29,8 +26,7 @@ std::string NameOf(const QString& text, const std::string& shown)
 
 } // namespace
 
-TfrmPreferences::TfrmPreferences(QWidget* owner, TfrmGameBoard* gameBoard, const std::string& programFolder)
-    : QDialog(owner), FGameBoard(gameBoard), FProgramFolder(programFolder)
+TfrmPreferences::TfrmPreferences(QWidget* owner, TLudrimGamePreferences& prefs) : QDialog(owner), FPreferences(prefs)
 {
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(QStringLiteral("Preferences"));
@@ -39,13 +35,9 @@ TfrmPreferences::TfrmPreferences(QWidget* owner, TfrmGameBoard* gameBoard, const
     AddSansSerifFallbacks(face);
     setFont(face);
     CreateControls();
-    FormCreate();
 }
 
-TfrmPreferences::~TfrmPreferences()
-{
-    FormDestroy();
-}
+TfrmPreferences::~TfrmPreferences() = default;
 
 void TfrmPreferences::CreateControls()
 {
@@ -116,60 +108,22 @@ QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
     return group;
 }
 
-void TfrmPreferences::FormCreate()
-{
-    FPreferences = std::make_unique<TLudrimGamePreferences>();
-    TApplication::Guard([this] {
-        LoadSettings();
-        FGameBoard->ApplyPreferences(FPreferences.get());
-        LoadScoreBoardFile();
-    });
-}
-
-// A failed step ends the others; the preferences are freed in any case.
-void TfrmPreferences::FormDestroy()
-{
-    TApplication::Guard([this] {
-        SaveSettings();
-        SaveScoreBoardFile();
-    });
-    FPreferences.reset();
-}
-
-void TfrmPreferences::LoadSettings()
-{
-    ::LoadSettings(*FPreferences, FProgramFolder);
-}
-
-void TfrmPreferences::SaveSettings()
-{
-    ::SaveSettings(*FPreferences, FProgramFolder);
-}
-
-void TfrmPreferences::LoadScoreBoardFile()
-{
-    FGameBoard->LoadFromFile(FProgramFolder + ScoreBoardFileName);
-}
-
-void TfrmPreferences::SaveScoreBoardFile()
-{
-    FGameBoard->SaveToFile(FProgramFolder + ScoreBoardFileName);
-}
-
 bool TfrmPreferences::Execute()
 {
     ControlsFromPreferences();
-    SaveScoreBoardFile();
+    if (OnBeforeEdit)
+        OnBeforeEdit();
     if (exec() != QDialog::Accepted)
         return false;
     PreferencesFromControls();
-    LoadScoreBoardFile();
+    if (OnAccepted)
+        OnAccepted();
     return true;
 }
 
 void TfrmPreferences::ControlsFromPreferences()
 {
-    const TLudrimGamePreferences& p = *FPreferences;
+    const TLudrimGamePreferences& p = FPreferences;
     FShownName[0] = p.Player1Name();
     FShownName[1] = p.Player2Name();
     coledName1->setText(TextOfBytes(FShownName[0]));
@@ -187,7 +141,7 @@ void TfrmPreferences::ControlsFromPreferences()
 // Names are taken as typed, blanks and all; an empty name stays empty.
 void TfrmPreferences::PreferencesFromControls()
 {
-    TLudrimGamePreferences& p = *FPreferences;
+    TLudrimGamePreferences& p = FPreferences;
     p.SetPlayer1Name(NameOf(coledName1->text(), FShownName[0]));
     p.SetPlayer1Colour(FPanelColour[0]);
     p.SetPlayer2Name(NameOf(coledName2->text(), FShownName[1]));

@@ -1,14 +1,13 @@
 #pragma once
-// The preferences dialog: the players' names, colours and computer flags and the two save
-// switches. It owns the program's preferences, reads "Settings.dat" when created and writes
-// it when destroyed, and loads and saves the score board around those moments and every use.
+// The preferences dialog: the players' names, colours, computer flags and levels and the two
+// save switches. It edits the program's preferences; the files are the program data's
+// (data/LudrimProgramDataUn.h), told through OnBeforeEdit and OnAccepted.
 #include "prefs/LudrimPrefsUn.h"
-#include "prefs/SettingsUn.h"
 #include "toolkit/ColourUn.h"
 
 #include <QDialog>
 
-#include <memory>
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -19,28 +18,23 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TColourEdit;
-class TfrmGameBoard;
 
 class TfrmPreferences : public QDialog {
     Q_OBJECT
 public:
-    // gameBoard must outlive this window; programFolder (with its trailing separator) is
-    // where the two data files live.
-    TfrmPreferences(QWidget* owner, TfrmGameBoard* gameBoard,
-                    const std::string& programFolder = ::ProgramFolder());
+    // prefs must outlive this window.
+    TfrmPreferences(QWidget* owner, TLudrimGamePreferences& prefs);
     ~TfrmPreferences() override;
 
     // Shows the dialog with the current preferences; true when closed with OK, once the new
-    // values are stored and the score board of the new pairing is loaded.
+    // values are stored and OnAccepted has run. OnBeforeEdit runs before the dialog shows; a
+    // failure there raises and the dialog stays closed.
     bool Execute();
+    std::function<void()> OnBeforeEdit;
+    std::function<void()> OnAccepted;
 
-    TLudrimGamePreferences* Preferences() const { return FPreferences.get(); }
-    const std::string& ProgramFolder() const { return FProgramFolder; }
+    TLudrimGamePreferences* Preferences() const { return &FPreferences; }
 
-    void LoadSettings();
-    void SaveSettings();
-    void LoadScoreBoardFile();
-    void SaveScoreBoardFile();
     void SetDefaults();
 
     // The colour a panel shows.
@@ -74,8 +68,6 @@ protected:
 private:
     void CreateControls();
     QGroupBox* CreatePlayerGroup(int player, int top, int height);
-    void FormCreate();
-    void FormDestroy();
     void pnlColour1Click();
     void pnlColour2Click();
     void btnDefaultsClick();
@@ -84,9 +76,7 @@ private:
     void ControlsFromPreferences();
     void PreferencesFromControls();
 
-    TfrmGameBoard* FGameBoard;
-    std::string FProgramFolder;
-    std::unique_ptr<TLudrimGamePreferences> FPreferences;
+    TLudrimGamePreferences& FPreferences;
     TColor FPanelColour[2] = {clBlack, clBlack};
     std::string FShownName[2]; // the names' own bytes, as the fields were filled
 };

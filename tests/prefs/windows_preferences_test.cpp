@@ -1,4 +1,5 @@
 #include "controls/ColourEditUn.h"
+#include "data/LudrimProgramDataUn.h"
 #include "prefs/frmPrefUn.h"
 #include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/gui/ApplicationUn.h"
@@ -27,7 +28,7 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The program's pair of windows over a temporary program folder; errors are captured.
+// The program's pair of windows and its data over a temporary program folder; errors are captured.
 class PrefsFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,10 +38,26 @@ protected:
     }
     void TearDown() override
     {
-        Prefs.reset();
+        Close();
         TApplication::Instance()->OnShowException = nullptr;
     }
-    void Create() { Prefs = std::make_unique<TfrmPreferences>(nullptr, &Board, Folder); }
+    // The data read as at the program's start, and the window over it as the game window makes it.
+    void Create()
+    {
+        Data = std::make_unique<TLudrimProgramData>(Board.Model(), Folder);
+        TApplication::Guard([this] { Data->Load(); });
+        Prefs = std::make_unique<TfrmPreferences>(nullptr, Data->Preferences());
+        Prefs->OnBeforeEdit = [this] { Data->SaveScoreBoard(); };
+        Prefs->OnAccepted = [this] { Data->LoadScoreBoard(); };
+    }
+    // The program's end: the window goes and the data makes its last save.
+    void Close()
+    {
+        Prefs.reset();
+        if (Data)
+            TApplication::Guard([this] { Data->Save(); });
+        Data.reset();
+    }
     QString Path(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
 
     // Runs Execute; inside the dialog, edit does its changes and then the dialog closes with
@@ -64,6 +81,7 @@ protected:
     std::string Folder;
     std::vector<std::string> Errors;
     TfrmGameBoard Board;
+    std::unique_ptr<TLudrimProgramData> Data;
     std::unique_ptr<TfrmPreferences> Prefs;
 };
 } // namespace
@@ -120,7 +138,7 @@ TEST_F(PrefsFixture, DestructionWritesSettingsThenScoreBoard)
 {
     Create();
     Board.RecordGameResult(lgs6x6, lgrPlayer1Won);
-    Prefs.reset();
+    Close();
     const QByteArray settings = ReadFile(Path("Settings.dat"));
     EXPECT_TRUE(settings.contains("Player1Name=Player 1"));
     EXPECT_TRUE(settings.contains("SaveDetails=1"));
@@ -133,7 +151,7 @@ TEST_F(PrefsFixture, ARefusedWriteAtTheEndIsShownAndSkipsTheScoreBoard)
     Folder = Dir.path().toStdString() + "/missing/";
     Create();
     EXPECT_TRUE(Errors.empty());
-    Prefs.reset();
+    Close();
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0], "Unable to write to " + Folder + "Settings.dat");
 }

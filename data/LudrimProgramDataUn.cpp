@@ -1,0 +1,38 @@
+#include "data/LudrimProgramDataUn.h"
+
+namespace {
+const char* const kScoreBoardFileName = "ScoreBrd.dat"; // the short name existing installations hold
+}
+
+TLudrimProgramData::TLudrimProgramData(TGameBoardModel& ScoreBoard, const std::string& ProgramFolder)
+    : FScoreBoard(ScoreBoard), FProgramFolder(ProgramFolder)
+{
+}
+
+std::string TLudrimProgramData::ScoreBoardPath() const
+{
+    return FProgramFolder + kScoreBoardFileName;
+}
+
+void TLudrimProgramData::Load()
+{
+    LoadSettings(FPreferences, FProgramFolder);
+    FScoreBoard.ApplyPreferences(&FPreferences);
+    LoadScoreBoard();
+}
+
+void TLudrimProgramData::SaveScoreBoard()
+{
+    FScoreBoard.SaveToFile(ScoreBoardPath());
+}
+
+void TLudrimProgramData::LoadScoreBoard()
+{
+    FScoreBoard.LoadFromFile(ScoreBoardPath());
+}
+
+void TLudrimProgramData::Save()
+{
+    SaveSettings(FPreferences, FProgramFolder);
+    SaveScoreBoard();
+}

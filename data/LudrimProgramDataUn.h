@@ -1,0 +1,39 @@
+#pragma once
+// The program's data and its two files: the preferences with "Settings.dat" and the score board's
+// tallies with "ScoreBrd.dat". The one owner of both files: it loads them at start and saves them
+// once at the end, whatever order the windows go in; the windows only edit what it holds.
+#include "prefs/LudrimPrefsUn.h"
+#include "prefs/SettingsUn.h"
+#include "scoreboard/GameBoardScoresUn.h"
+
+#include <string>
+
+class TLudrimProgramData {
+public:
+    // ScoreBoard (the score board window's model) must outlive this object's last Save.
+    // ProgramFolder (with its trailing separator) is where the two files live.
+    TLudrimProgramData(TGameBoardModel& ScoreBoard, const std::string& ProgramFolder);
+    TLudrimProgramData(const TLudrimProgramData&) = delete;
+    TLudrimProgramData& operator=(const TLudrimProgramData&) = delete;
+
+    TLudrimGamePreferences& Preferences() { return FPreferences; }
+    TGameBoardModel& ScoreBoard() { return FScoreBoard; }
+    const std::string& ProgramFolder() const { return FProgramFolder; }
+
+    // At start: the preferences from "Settings.dat", then the tallies of their pairing from
+    // "ScoreBrd.dat". A failure raises; what was read stays.
+    void Load();
+    // Around an edit of the preferences: the tallies are written under the pairing before it,
+    // and read under the pairing after it.
+    void SaveScoreBoard();
+    void LoadScoreBoard();
+    // At the end: "Settings.dat", then "ScoreBrd.dat"; a refused write raises and skips the rest.
+    void Save();
+
+private:
+    std::string ScoreBoardPath() const;
+
+    TGameBoardModel& FScoreBoard;
+    std::string FProgramFolder;
+    TLudrimGamePreferences FPreferences;
+};
