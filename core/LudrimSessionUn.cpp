@@ -10,6 +10,7 @@ void TLudrimSession::NewGame(const TLudrimPosition& Start)
     FPosition = Start;
     Begin();
     StartRecord();
+    EndIfOver();
 }
 
 void TLudrimSession::Begin()

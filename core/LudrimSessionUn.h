@@ -48,7 +48,8 @@ public:
     int Mover() const { return FPosition.Mover(); }
 
     // --- the game ---
-    // Starts a game from Start: it runs, player Start.Mover() to move, the record begins there.
+    // Starts a game from Start: it runs, player Start.Mover() to move, the record begins there;
+    // a Start in which the mover has no cell left ends at once with its result.
     void NewGame(const TLudrimPosition& Start);
     // The game runs on from the position as it stands (the record is not touched).
     void Begin();

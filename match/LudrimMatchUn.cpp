@@ -109,7 +109,6 @@ TLudrimGameOutcome LudrimPlayGame(const TLudrimPosition& Start, TLudrimComputer*
         game.SetPlayerLevel(player, Players[player]->Level());
     }
     game.NewGame(Start);
-    game.EndIfOver();
     TLudrimGameOutcome g;
     while (game.IsPlaying()) {
         const int mover = game.Mover();

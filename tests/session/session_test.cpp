@@ -141,6 +141,11 @@ TEST(SessionTest, TheGameEndsWhenTheMoverIsStuckWithTheScoresResult)
         const TLudrimPosition end = s.Position();
         EXPECT_FALSE(s.Play(0).Played) << "no move after the end";
         EXPECT_EQ(s.Position(), end);
+        // A game started where the mover is stuck is over at once.
+        TLudrimSession again;
+        again.NewGame(end);
+        EXPECT_TRUE(again.IsOver()) << seed;
+        EXPECT_EQ(again.Result(), s.Result()) << seed;
     }
 }
 
