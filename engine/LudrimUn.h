@@ -75,7 +75,7 @@ public:
     TLudrimGamePreferences& Preferences() const { return *FPreferences; }
     int TotalMovesMade() const { return Pos().MovesMade(); }
 
-    // The core passes the turn as it takes the cell; on screen the turn passes in FinishTurn.
+    // The session passes the turn as it takes the cell; on screen the turn passes in FinishTurn.
     int CurrentPlayer() const { return Pos().Mover() ^ static_cast<int>(FTurnPassing); }
     int MarkerCol() const { return Pos().MarkerCol(); }
     int MarkerRow() const { return Pos().MarkerRow(); }
