@@ -242,9 +242,15 @@ void TLudrimNetGame::OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& M
         emit Reported(Tr("%1 ended the connection: %2").arg(FPeerName, Message.Text));
         DropPeer(Message.Text);
         return;
-    case TLudrimNetType::Bye:
-        DropPeer(Tr("%1 left the game").arg(FPeerName));
+    case TLudrimNetType::Bye: {
+        Link->Send(MessageOf(TLudrimNetType::Bye));
+        Link->Close();
+        Link->deleteLater();
+        FPeer = nullptr;
+        FState = TState::Idle;
+        emit Left(FPeerName);
         return;
+    }
     case TLudrimNetType::Start:
         return OnStart(Message);
     case TLudrimNetType::Ready:
@@ -454,6 +460,11 @@ void TLudrimNetGame::Leave()
         FPeer = nullptr;
     }
     FState = TState::Idle;
+}
+
+void TLudrimNetGame::SayGoodbye()
+{
+    Send(MessageOf(TLudrimNetType::Bye));
 }
 
 void TLudrimNetGame::AbortConnection()

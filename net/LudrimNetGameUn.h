@@ -58,6 +58,9 @@ public:
     bool AnswerOffer(bool Accept);
     // Leaves the game: a goodbye to the peer, every connection closed, no more listening.
     void Leave();
+    // A goodbye that waits for the peer's own: the connection stays until the peer answers, so
+    // a peer that was cut off before it saw the last move can still join again and see it.
+    void SayGoodbye();
     // Cuts the peer's connection as a broken cable would (tests and the soak).
     void AbortConnection();
 
@@ -89,6 +92,8 @@ signals:
     void Reported(const QString& Text);
     // The connection to the peer is over; the game stays as it is.
     void Lost(const QString& PeerName, const QString& Why);
+    // The peer said goodbye (and was answered); the connection is closed.
+    void Left(const QString& PeerName);
 
 private:
     enum class TState : std::uint8_t { Idle, Hello, AwaitStart, AwaitReady, Playing };

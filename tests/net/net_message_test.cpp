@@ -5,6 +5,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QFile>
 
 using namespace nettest;
 
@@ -161,5 +162,34 @@ TEST(NetMessage, BadMessagesAreRefusedWithAReason)
         const TLudrimNetRead r = LudrimNetRead(Frame(c.Cbor));
         ASSERT_EQ(r.Status, TLudrimNetReadStatus::Bad);
         EXPECT_TRUE(r.Error.contains(QLatin1String(c.Error))) << r.Error.toStdString();
+    }
+}
+
+// The fuzz target's seeds (and any finding added to them) read as recorded here.
+TEST(NetMessage, SeedCorpusReadsAsRecorded)
+{
+    struct TCase {
+        const char* File;
+        std::vector<TLudrimNetType> Types; // empty: refused
+    };
+    using T = TLudrimNetType;
+    const std::vector<TCase> cases = {
+        {"hello.bin", {T::Hello}},   {"start.bin", {T::Start}},   {"ready.bin", {T::Ready}},
+        {"move.bin", {T::Move}},     {"resign.bin", {T::Resign}}, {"offer.bin", {T::Offer}},
+        {"answer.bin", {T::Answer}}, {"error.bin", {T::Error}},   {"bye.bin", {T::Bye}},
+        {"heartbeat.bin", {T::Heartbeat}}, {"moves.bin", {T::Heartbeat, T::Move, T::Resign}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        QFile file(QStringLiteral(LUDRIM_NET_CORPUS "/") + QLatin1String(c.File));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray rest = file.readAll();
+        std::vector<TLudrimNetType> types;
+        for (TLudrimNetRead r = LudrimNetRead(rest); r.Status == TLudrimNetReadStatus::Message; r = LudrimNetRead(rest)) {
+            types.push_back(r.Message.Type);
+            rest.remove(0, r.Used);
+        }
+        EXPECT_EQ(types, c.Types);
+        EXPECT_TRUE(rest.isEmpty());
     }
 }
