@@ -180,7 +180,7 @@ void TLudrimNetGame::Join(const QString& HostName, quint16 Port, const QString& 
 void TLudrimNetGame::HandshakeExpired(TLudrimNetLink* Link)
 {
     const bool pending = std::find(FPending.begin(), FPending.end(), Link) != FPending.end();
-    if (Link->IsOpen() && (pending || (Link == FPeer && FState != TState::Playing)))
+    if (Link->IsOpen() && !Link->Handshaken() && (pending || Link == FPeer))
         Refuse(Link, Tr("The other side did not finish the handshake within %1 s").arg(FTimes.HandshakeMs / 1000.0));
 }
 
@@ -279,6 +279,7 @@ void TLudrimNetGame::SendStart()
     start.Side = FHostSide;
     start.Position = FStart;
     start.Record = FRecord;
+    start.GivenUp = FGivenUp;
     Send(start);
     FState = TState::AwaitReady;
 }
@@ -291,16 +292,20 @@ void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
         return Refuse(FPeer, Tr("A new game came without being asked for"));
     if (!Fits(Message.Position, Message.Record))
         return Refuse(FPeer, Tr("The host's game does not follow the rules"));
-    const TLudrimMoveRecord ours = FHasGame && FStart == Message.Position ? FRecord : TLudrimMoveRecord{};
+    const bool same = FHasGame && FStart == Message.Position;
+    const TLudrimMoveRecord ours = same ? FRecord : TLudrimMoveRecord{};
+    const int oursGivenUp = same ? FGivenUp : -1;
     TLudrimNetMessage ready = MessageOf(TLudrimNetType::Ready);
     ready.Record = ours;
+    ready.GivenUp = oursGivenUp;
     Send(ready);
     FHostSide = Message.Side;
     FPeerName = Message.Name;
     Adopt(Message.Position, Message.Record);
-    if (!Merge(ours))
+    if (!Merge(ours, Message.GivenUp, oursGivenUp))
         return;
     FState = TState::Playing;
+    FPeer->SetHandshaken();
     const bool resumed = FConnectedBefore;
     FResumes += resumed ? 1 : 0;
     FConnectedBefore = true;
@@ -311,16 +316,27 @@ void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
 {
     if (FRole != TRole::Host || FState != TState::AwaitReady)
         return Refuse(FPeer, Tr("A message came out of order"));
-    if (!Merge(Message.Record))
+    if (!Merge(Message.Record, FGivenUp, Message.GivenUp))
         return;
     FState = TState::Playing;
+    FPeer->SetHandshaken();
     const bool resumed = FConnectedBefore;
     FResumes += resumed ? 1 : 0;
     FConnectedBefore = true;
     emit GameStarted(resumed);
 }
 
-bool TLudrimNetGame::Merge(const TLudrimMoveRecord& Theirs)
+// Both sides come to the same game: the longer record, and the host's resignation before the joiner's
+// (a resignation that crossed a cut is kept).
+bool TLudrimNetGame::Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int JoinerGivenUp)
+{
+    if (!MergeRecord(Theirs))
+        return false;
+    FGivenUp = HostGivenUp >= 0 ? HostGivenUp : JoinerGivenUp;
+    return true;
+}
+
+bool TLudrimNetGame::MergeRecord(const TLudrimMoveRecord& Theirs)
 {
     if (BeginsWith(FRecord, Theirs))
         return true;
@@ -332,9 +348,7 @@ bool TLudrimNetGame::Merge(const TLudrimMoveRecord& Theirs)
         Refuse(FPeer, Tr("The other side's record does not follow the rules"));
         return false;
     }
-    const int givenUp = FGivenUp;
     Adopt(FStart, Theirs);
-    FGivenUp = givenUp;
     return true;
 }
 

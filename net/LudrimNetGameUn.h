@@ -111,7 +111,8 @@ private:
     void OnOffer(const TLudrimNetMessage& Message);
     void OnAnswer(const TLudrimNetMessage& Message);
     void SendStart();
-    bool Merge(const TLudrimMoveRecord& Theirs);
+    bool Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int JoinerGivenUp);
+    bool MergeRecord(const TLudrimMoveRecord& Theirs);
     void Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);
     // The peer broke the protocol or the rules: tell both, close, keep the game.
     void Refuse(TLudrimNetLink* Link, const QString& Text);

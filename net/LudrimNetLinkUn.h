@@ -30,6 +30,9 @@ public:
     // Closes without a word (what is queued is still written).
     void Close();
     bool IsOpen() const { return !FClosed; }
+    // The handshake on this connection is done (the handshake's time limit no longer applies).
+    bool Handshaken() const { return FHandshaken; }
+    void SetHandshaken() { FHandshaken = true; }
     QTcpSocket* Socket() const { return FSocket; }
     // Drops the connection at once, as a cut cable would (tests and the soak use it).
     void Abort();
@@ -50,4 +53,5 @@ private:
     QTimer FHeartbeat;
     QTimer FSilence;
     bool FClosed = false;
+    bool FHandshaken = false;
 };

@@ -239,9 +239,11 @@ void ReadFields(TFields& f, TLudrimNetMessage& m)
         m.Side = f.Int("side", 0, 1);
         m.Position = ReadPosition(f, f.Map("position"));
         m.Record = ReadRecord(f);
+        m.GivenUp = f.Int("givenUp", -1, 1);
         break;
     case TLudrimNetType::Ready:
         m.Record = ReadRecord(f);
+        m.GivenUp = f.Int("givenUp", -1, 1);
         break;
     case TLudrimNetType::Move:
         m.Number = f.Int("number", 0, kMaxMoves);
@@ -279,9 +281,11 @@ void WriteFields(QCborMap& map, const TLudrimNetMessage& m)
         put("side", m.Side);
         put("position", PositionMap(m.Position));
         put("record", RecordArray(m.Record));
+        put("givenUp", m.GivenUp);
         break;
     case TLudrimNetType::Ready:
         put("record", RecordArray(m.Record));
+        put("givenUp", m.GivenUp);
         break;
     case TLudrimNetType::Move:
         put("number", m.Number);

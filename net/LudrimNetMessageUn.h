@@ -25,8 +25,8 @@ constexpr int kLudrimNetMaxScore = 100000;
 
 enum class TLudrimNetType : std::uint8_t {
     Hello,     // joiner's first message: version, code, name
-    Start,     // host: version, name, the host's side, start position, the host's record
-    Ready,     // joiner's answer to Start: its record of the same game, or none
+    Start,     // host: version, name, the host's side, start position, the host's record, who gave up
+    Ready,     // joiner's answer to Start: its record of the same game (or none), who gave up
     Move,      // number (moves made before it), index, value
     Resign,    // the sender gives up the game
     Offer,     // a new game of the size (5 .. 12), asked of the other side
@@ -49,6 +49,7 @@ struct TLudrimNetMessage {
     int Value = 0;  // Move: the value the move takes
     int Size = 0;   // Offer: the board's side
     bool Accept = false;
+    int GivenUp = -1; // Start, Ready: the player who resigned this game, or -1
     TLudrimPosition Position = TLudrimPosition(kLudrimMinSide);
     TLudrimMoveRecord Record;
 };

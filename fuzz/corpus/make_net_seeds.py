@@ -52,8 +52,8 @@ POSITION = {"side": 5, "cells": CELLS, "markerCol": 2, "markerRow": 1, "mover": 
 SEEDS = {
     "hello": {"type": "hello", "version": 1, "code": "123456", "name": "Ann"},
     "start": {"type": "start", "version": 1, "name": "Bob", "side": 0, "position": POSITION,
-              "record": [[0, 1, 10], [1, 3, -6]]},
-    "ready": {"type": "ready", "record": [[0, 1, 10]]},
+              "record": [[0, 1, 10], [1, 3, -6]], "givenUp": -1},
+    "ready": {"type": "ready", "record": [[0, 1, 10]], "givenUp": 1},
     "move": {"type": "move", "number": 2, "index": 4, "value": -3},
     "resign": {"type": "resign"},
     "offer": {"type": "offer", "size": 8},

@@ -78,6 +78,21 @@ TEST_P(NetGame, MoveMadeAsTheLineIsCutIsKeptOnResuming)
     EXPECT_TRUE(Pair.Host.IsLocalTurn());
 }
 
+// Guards the handshake's resignation: one made as the line was cut still ends the game on both sides.
+TEST_P(NetGame, ResignationMadeAsTheLineIsCutIsKeptOnResuming)
+{
+    ASSERT_TRUE(Pair.Join());
+    Pair.Play(2);
+    ASSERT_TRUE(WaitFor([this] { return Pair.SameGame(); }));
+    ASSERT_TRUE(Pair.Joiner.Resign());
+    Pair.Joiner.AbortConnection();
+    ASSERT_TRUE(WaitFor([this] { return Pair.HostEvents.Lost.size() == 1; }));
+    EXPECT_FALSE(Pair.Host.IsOver());
+    ASSERT_TRUE(Pair.Join());
+    EXPECT_EQ(Pair.Host.Result(), lgrPlayer2GivenUp);
+    EXPECT_TRUE(Pair.SameGame());
+}
+
 TEST_P(NetGame, OfferedNewGameAndResignationReachBothSides)
 {
     ASSERT_TRUE(Pair.Join());

@@ -237,3 +237,19 @@ TEST(NetHostileHost, JoinerRefusesABadHostAndKeepsItsGame)
         EXPECT_FALSE(joiner.IsConnected());
     }
 }
+
+// Guards the handshake's time limit: it holds for the first start on a connection only, not for the
+// next game's, which the other side may take its time to answer.
+TEST_F(NetHostile, NextGameIsNotHeldToTheHandshakeTime)
+{
+    TLudrimNetTimes times = FastTimes();
+    times.HandshakeMs = 300;
+    Pair.Host.SetTimes(times);
+    TRawPeer raw;
+    Handshake(raw);
+    Pair.Host.SetGame(LudrimGenerateBoard(5, 9), 0);
+    EXPECT_FALSE(WaitFor([this] { return !Pair.HostEvents.Lost.isEmpty(); }, 700));
+    raw.Send(MessageOf(TLudrimNetType::Ready));
+    EXPECT_TRUE(WaitFor([this] { return Pair.Host.IsConnected(); }));
+    EXPECT_TRUE(Pair.HostEvents.Reports.isEmpty());
+}
