@@ -61,6 +61,8 @@ void BM_MoveRoundTripLoopback(benchmark::State& state)
 {
     TLudrimNetGame host(QStringLiteral("host")), joiner(QStringLiteral("joiner"));
     std::uint32_t seed = 1;
+    host.SetBoardMaker([&seed](int side) { return LudrimGenerateBoard(side, ++seed); });
+    QObject::connect(&joiner, &TLudrimNetGame::OfferReceived, [&joiner] { joiner.AnswerOffer(true); });
     host.SetGame(LudrimGenerateBoard(12, seed), 0);
     if (!host.Host(0, QStringLiteral("123456"), QHostAddress::LocalHost))
         return state.SkipWithError("cannot listen on 127.0.0.1");
@@ -70,7 +72,7 @@ void BM_MoveRoundTripLoopback(benchmark::State& state)
     for (auto _ : state) {
         if (host.IsOver() || joiner.IsOver()) {
             state.PauseTiming();
-            host.SetGame(LudrimGenerateBoard(12, ++seed), 0);
+            host.Offer(12); // the joiner accepts, the host makes the next board
             WaitFor([&] { return host.IsConnected() && joiner.IsConnected() && joiner.Record().empty(); });
             state.ResumeTiming();
         }

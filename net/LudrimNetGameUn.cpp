@@ -286,8 +286,9 @@ void TLudrimNetGame::SendStart()
 
 void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
 {
+    // A new game comes only after the handshake's hello or an offer both sides agreed to.
     const bool allowed = FRole == TRole::Joiner &&
-                         (FState == TState::AwaitStart || (FState == TState::Playing && (IsOver() || FExpectStart)));
+                         (FState == TState::AwaitStart || (FState == TState::Playing && FExpectStart));
     if (!allowed)
         return Refuse(FPeer, Tr("A new game came without being asked for"));
     if (!Fits(Message.Position, Message.Record))

@@ -34,7 +34,7 @@ public:
     static QString DrawCode();
 
     // Host: the game to offer, the host playing HostSide (0 horizontal, 1 vertical). With a peer
-    // connected the new start goes to it at once (between games or after an accepted offer).
+    // connected the new start goes to it at once; the joiner takes it only after an accepted offer.
     void SetGame(const TLudrimPosition& Start, int HostSide);
     // Host: listens on Port (0: any free port) of Address. False, with ErrorText, when it cannot.
     bool Host(quint16 Port, const QString& Code, const QHostAddress& Address = QHostAddress::Any);
