@@ -68,9 +68,12 @@ TLudrimGameResult TLudrimNetGame::Result() const
 {
     if (!FHasGame)
         return lgrNotPlayed;
-    if (FGivenUp >= 0)
-        return FGivenUp == 0 ? lgrPlayer1GivenUp : lgrPlayer2GivenUp;
-    return FPosition.IsOver() ? FPosition.Result() : lgrPlaying;
+    return FSession.IsPlaying() ? lgrPlaying : FSession.Result();
+}
+
+int TLudrimNetGame::GivenUp() const
+{
+    return Result() == lgrPlayer1GivenUp ? 0 : Result() == lgrPlayer2GivenUp ? 1 : -1;
 }
 
 void TLudrimNetGame::SetGame(const TLudrimPosition& Start, int HostSide)
@@ -83,13 +86,15 @@ void TLudrimNetGame::SetGame(const TLudrimPosition& Start, int HostSide)
 
 void TLudrimNetGame::Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
 {
-    if (!(FHasGame && Start == FStart))
+    if (!(FHasGame && Start == FSession.Start()))
         FConnectedBefore = false;
     FHasGame = true;
-    FStart = Start;
-    FPosition = LudrimReplay(Start, Record).back();
-    FRecord = Record;
-    FGivenUp = -1;
+    FSession.SetPlayerType(0, ptHuman);
+    FSession.SetPlayerType(1, ptHuman);
+    FSession.NewGame(Start);
+    for (const TLudrimRecordedMove& m : Record)
+        FSession.Play(m.Index);
+    FSession.EndIfOver();
     FOfferSent = FOfferReceived = 0;
     FExpectStart = false;
 }
@@ -277,9 +282,9 @@ void TLudrimNetGame::SendStart()
     TLudrimNetMessage start = MessageOf(TLudrimNetType::Start);
     start.Name = FLocalName;
     start.Side = FHostSide;
-    start.Position = FStart;
-    start.Record = FRecord;
-    start.GivenUp = FGivenUp;
+    start.Position = Start();
+    start.Record = Record();
+    start.GivenUp = GivenUp();
     Send(start);
     FState = TState::AwaitReady;
 }
@@ -293,9 +298,9 @@ void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
         return Refuse(FPeer, Tr("A new game came without being asked for"));
     if (!Fits(Message.Position, Message.Record))
         return Refuse(FPeer, Tr("The host's game does not follow the rules"));
-    const bool same = FHasGame && FStart == Message.Position;
-    const TLudrimMoveRecord ours = same ? FRecord : TLudrimMoveRecord{};
-    const int oursGivenUp = same ? FGivenUp : -1;
+    const bool same = FHasGame && Start() == Message.Position;
+    const TLudrimMoveRecord ours = same ? Record() : TLudrimMoveRecord{};
+    const int oursGivenUp = same ? GivenUp() : -1;
     TLudrimNetMessage ready = MessageOf(TLudrimNetType::Ready);
     ready.Record = ours;
     ready.GivenUp = oursGivenUp;
@@ -317,7 +322,7 @@ void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
 {
     if (FRole != TRole::Host || FState != TState::AwaitReady)
         return Refuse(FPeer, Tr("A message came out of order"));
-    if (!Merge(Message.Record, FGivenUp, Message.GivenUp))
+    if (!Merge(Message.Record, GivenUp(), Message.GivenUp))
         return;
     FState = TState::Playing;
     FPeer->SetHandshaken();
@@ -333,23 +338,32 @@ bool TLudrimNetGame::Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int
 {
     if (!MergeRecord(Theirs))
         return false;
-    FGivenUp = HostGivenUp >= 0 ? HostGivenUp : JoinerGivenUp;
+    const int givenUp = HostGivenUp >= 0 ? HostGivenUp : JoinerGivenUp;
+    if (givenUp < 0 || givenUp == GivenUp())
+        return true;
+    // Only the player to move can have given up, and only while the game ran.
+    if (!FSession.IsPlaying() || Position().Mover() != givenUp) {
+        Refuse(FPeer, Tr("The two sides' records of this game differ"));
+        return false;
+    }
+    FSession.Resign();
     return true;
 }
 
 bool TLudrimNetGame::MergeRecord(const TLudrimMoveRecord& Theirs)
 {
-    if (BeginsWith(FRecord, Theirs))
+    const TLudrimMoveRecord ours = Record();
+    if (BeginsWith(ours, Theirs))
         return true;
-    if (!BeginsWith(Theirs, FRecord)) {
+    if (!BeginsWith(Theirs, ours)) {
         Refuse(FPeer, Tr("The two sides' records of this game differ"));
         return false;
     }
-    if (!Fits(FStart, Theirs)) {
+    if (!Fits(Start(), Theirs)) {
         Refuse(FPeer, Tr("The other side's record does not follow the rules"));
         return false;
     }
-    Adopt(FStart, Theirs);
+    Adopt(Start(), Theirs);
     return true;
 }
 
@@ -376,15 +390,14 @@ void TLudrimNetGame::OnMove(const TLudrimNetMessage& Message)
     const int peerSide = 1 - LocalSide();
     if (IsOver())
         return Refuse(FPeer, Tr("A move came after the game had ended"));
-    if (FPosition.Mover() != peerSide || Message.Number != int(FRecord.size()))
+    const TLudrimPosition& p = Position();
+    if (p.Mover() != peerSide || Message.Number != int(Record().size()))
         return Refuse(FPeer, Tr("A move came out of turn"));
-    if (!FPosition.IsLegal(Message.Index))
+    if (!p.IsLegal(Message.Index))
         return Refuse(FPeer, Tr("The other side sent a move the rules do not allow"));
-    const TLudrimCell cell = FPosition.Cell(FPosition.LineCol(Message.Index), FPosition.LineRow(Message.Index));
-    if (cell != Message.Value)
+    if (p.Cell(p.LineCol(Message.Index), p.LineRow(Message.Index)) != Message.Value)
         return Refuse(FPeer, Tr("The other side's board differs from this one"));
-    FRecord.push_back({peerSide, Message.Index, Message.Value});
-    FPosition.Make(Message.Index);
+    FSession.Play(Message.Index);
     emit PeerMoved(Message.Index);
 }
 
@@ -392,7 +405,9 @@ void TLudrimNetGame::OnResign()
 {
     if (IsOver())
         return Refuse(FPeer, Tr("A resignation came after the game had ended"));
-    FGivenUp = 1 - LocalSide();
+    if (Position().Mover() != 1 - LocalSide())
+        return Refuse(FPeer, Tr("A resignation came out of turn"));
+    FSession.Resign();
     emit PeerResigned();
 }
 
@@ -417,23 +432,25 @@ void TLudrimNetGame::OnAnswer(const TLudrimNetMessage& Message)
 
 bool TLudrimNetGame::PlayMove(int Index)
 {
-    if (!IsLocalTurn() || !FPosition.IsLegal(Index))
+    if (!IsLocalTurn())
+        return false;
+    const int number = int(Record().size());
+    const TLudrimMoveOutcome o = FSession.Play(Index);
+    if (!o.Played)
         return false;
     TLudrimNetMessage move = MessageOf(TLudrimNetType::Move);
-    move.Number = int(FRecord.size());
+    move.Number = number;
     move.Index = Index;
-    move.Value = FPosition.Cell(FPosition.LineCol(Index), FPosition.LineRow(Index));
-    FRecord.push_back({LocalSide(), Index, move.Value});
-    FPosition.Make(Index);
+    move.Value = o.Move.Value;
     Send(move);
     return true;
 }
 
 bool TLudrimNetGame::Resign()
 {
-    if (!IsConnected() || IsOver())
+    if (!IsLocalTurn())
         return false;
-    FGivenUp = LocalSide();
+    FSession.Resign();
     Send(MessageOf(TLudrimNetType::Resign));
     return true;
 }

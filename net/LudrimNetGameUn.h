@@ -9,6 +9,7 @@
 // Use (joiner): game.Join("127.0.0.1", 47170, code);              ... game.PlayMove(i) on its turns
 // Everything a peer sends that is not the protocol, or not this game's rules, is reported through
 // Reported, answered with an error and ends that connection; the local game stays as it was.
+#include "core/LudrimSessionUn.h"
 #include "net/LudrimNetLinkUn.h"
 
 #include <QHostAddress>
@@ -51,6 +52,7 @@ public:
     // Plays move Index of the mover's line for the local player; false (nothing changes) unless
     // the game runs, is connected and it is the local player's turn with a legal move.
     bool PlayMove(int Index);
+    // The local player gives up, on its own turn.
     bool Resign();
     // Asks the other side for a new game of side Size; Answered tells the reply.
     bool Offer(int Size);
@@ -67,11 +69,13 @@ public:
     TRole Role() const { return FRole; }
     bool HasGame() const { return FHasGame; }
     bool IsConnected() const { return FState == TState::Playing && FPeer; }
-    const TLudrimPosition& Start() const { return FStart; }
-    const TLudrimPosition& Position() const { return FPosition; }
-    const TLudrimMoveRecord& Record() const { return FRecord; }
+    // The game both sides play: both its players are people, each at one end of the line.
+    const TLudrimSession& Session() const { return FSession; }
+    const TLudrimPosition& Start() const { return FSession.Start(); }
+    const TLudrimPosition& Position() const { return FSession.Position(); }
+    TLudrimMoveRecord Record() const { return FSession.Record(); }
     int LocalSide() const { return FRole == TRole::Joiner ? 1 - FHostSide : FHostSide; }
-    bool IsLocalTurn() const { return IsConnected() && !IsOver() && FPosition.Mover() == LocalSide(); }
+    bool IsLocalTurn() const { return IsConnected() && !IsOver() && Position().Mover() == LocalSide(); }
     bool IsOver() const { return Result() != lgrPlaying; }
     // lgrPlaying, the scores' result, or who gave up.
     TLudrimGameResult Result() const;
@@ -113,7 +117,10 @@ private:
     void SendStart();
     bool Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int JoinerGivenUp);
     bool MergeRecord(const TLudrimMoveRecord& Theirs);
+    // The session plays Record from Start (a record that fits: checked before).
     void Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);
+    // The player who resigned this game, or -1.
+    int GivenUp() const;
     // The peer broke the protocol or the rules: tell both, close, keep the game.
     void Refuse(TLudrimNetLink* Link, const QString& Text);
     void DropPeer(const QString& Why);
@@ -133,11 +140,8 @@ private:
     std::function<TLudrimPosition(int)> FBoardMaker;
 
     bool FHasGame = false;
-    TLudrimPosition FStart;
-    TLudrimPosition FPosition;
-    TLudrimMoveRecord FRecord;
+    TLudrimSession FSession;
     int FHostSide = 0;
-    int FGivenUp = -1;       // the player who resigned, or -1
     int FOfferSent = 0;      // the size we asked for, or 0
     int FOfferReceived = 0;  // the size we were asked for, or 0
     int FResumes = 0;

@@ -9,7 +9,7 @@
 //   TLudrimNetRead r = LudrimNetRead(buffer);        // r.Used bytes of buffer made r.Message
 //   switch (r.Status) { case TLudrimNetReadStatus::Message: ...; case NeedMore: ...; case Bad: r.Error }
 #include "core/LudrimPositionUn.h"
-#include "search/LudrimAnalysisUn.h"
+#include "core/LudrimRecordUn.h"
 
 #include <QByteArray>
 #include <QString>

@@ -82,8 +82,9 @@ TEST_P(NetGame, MoveMadeAsTheLineIsCutIsKeptOnResuming)
 TEST_P(NetGame, ResignationMadeAsTheLineIsCutIsKeptOnResuming)
 {
     ASSERT_TRUE(Pair.Join());
-    Pair.Play(2);
-    ASSERT_TRUE(WaitFor([this] { return Pair.SameGame(); }));
+    Pair.Play(3);
+    ASSERT_TRUE(WaitFor([this] { return Pair.SameGame() && Pair.Joiner.IsLocalTurn(); }));
+    EXPECT_FALSE(Pair.Host.Resign()); // not its turn
     ASSERT_TRUE(Pair.Joiner.Resign());
     Pair.Joiner.AbortConnection();
     ASSERT_TRUE(WaitFor([this] { return Pair.HostEvents.Lost.size() == 1; }));

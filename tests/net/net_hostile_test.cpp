@@ -142,6 +142,7 @@ TEST_F(NetHostile, BadPlayIsRefusedAndTheGameKept)
         {"a move the rules do not allow", true, {Move(1, FirstIllegal(afterHost), 0)}},
         {"a move of another board", true, {Move(1, ours.Index, ours.Value + 1)}},
         {"a move after the game ended", true, {MessageOf(TLudrimNetType::Resign), Move(1, ours.Index, ours.Value)}},
+        {"a resignation out of turn", false, {MessageOf(TLudrimNetType::Resign)}},
         {"an answer nobody asked for", false, {answer}},
         {"a start from the joiner", false, {start2}},
         {"a second hello", false, {MessageOf(TLudrimNetType::Hello)}},
@@ -162,8 +163,9 @@ TEST_F(NetHostile, BadPlayIsRefusedAndTheGameKept)
         ExpectRefused(raw, c.Name, reports);
         ASSERT_TRUE(WaitFor([this] { return !Pair.HostEvents.Lost.isEmpty(); }));
         Pair.HostEvents.Lost.clear();
-        if (c.Messages.front().Type != TLudrimNetType::Resign) {
+        if (!c.HostMovesFirst || c.Messages.front().Type != TLudrimNetType::Resign) {
             EXPECT_TRUE(Pair.Host.Position() == before);
+            EXPECT_FALSE(Pair.Host.IsOver());
         }
     }
     Pair.Host.SetGame(start, 0);
