@@ -113,7 +113,7 @@ TEST_P(NetGame, OfferedNewGameAndResignationReachBothSides)
     ASSERT_TRUE(Pair.Joiner.Offer(6));
     ASSERT_TRUE(WaitFor([&] { return offered == 6; }));
     ASSERT_TRUE(Pair.Host.AnswerOffer(true));
-    ASSERT_TRUE(WaitFor([this] { return Pair.Joiner.IsConnected() && Pair.Joiner.Start().Side() == 6; }));
+    ASSERT_TRUE(WaitFor([this] { return Pair.Host.IsConnected() && Pair.Joiner.IsConnected() && Pair.Joiner.Start().Side() == 6; }));
     EXPECT_TRUE(Pair.SameGame());
     EXPECT_TRUE(Pair.Host.Record().empty());
     EXPECT_EQ(Pair.JoinerEvents.Started, 2);
