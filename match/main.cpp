@@ -5,12 +5,8 @@
 
 int main(int argc, char** argv)
 {
-    try {
-        const TLudrimMatchOptions options = LudrimParseMatchOptions(std::vector<std::string>(argv + 1, argv + argc));
-        LudrimRunMatch(options, std::cout);
-        return 0;
-    } catch (const Exception& e) {
-        std::cerr << "ludrim-match: " << e.Message() << '\n';
-        return 2;
-    }
+    return LudrimCommandMain("ludrim-match", kLudrimMatchUsage, std::vector<std::string>(argv + 1, argv + argc),
+                             [](const std::vector<std::string>& args) {
+                                 LudrimRunMatch(LudrimParseMatchOptions(args), std::cout);
+                             });
 }
