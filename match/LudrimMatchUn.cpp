@@ -183,15 +183,14 @@ void LudrimInOrder(int Count, int Jobs, const std::function<void(int)>& Work, co
 }
 
 int LudrimCommandMain(const char* Name, const char* Usage, const std::vector<std::string>& Args,
-                      const std::function<void(const std::vector<std::string>&)>& Run)
+                      const std::function<int(const std::vector<std::string>&)>& Run)
 {
     if (std::find(Args.begin(), Args.end(), "--help") != Args.end()) {
         std::cout << Usage << '\n';
         return 0;
     }
     try {
-        Run(Args);
-        return 0;
+        return Run(Args);
     } catch (const Exception& e) {
         std::cerr << Name << ": " << e.Message() << '\n';
         return 2;

@@ -66,10 +66,10 @@ int LudrimJobsOf(int Jobs);
 void LudrimInOrder(int Count, int Jobs, const std::function<void(int)>& Work, const std::function<void(int)>& Done);
 
 // A command line's main: "--help" (anywhere) prints Usage to standard output and returns 0;
-// otherwise Run's EConvertError or other Exception goes to standard error with the program's name
-// and returns 2.
+// otherwise Run's exit code, or for an Exception from Run its message on standard error after the
+// program's name, and 2.
 int LudrimCommandMain(const char* Name, const char* Usage, const std::vector<std::string>& Args,
-                      const std::function<void(const std::vector<std::string>&)>& Run);
+                      const std::function<int(const std::vector<std::string>&)>& Run);
 
 // Reads "--size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS] [--jobs J]";
 // raises EConvertError with a message for the user on anything else.

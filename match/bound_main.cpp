@@ -8,5 +8,6 @@ int main(int argc, char** argv)
     return LudrimCommandMain("ludrim-bound", kLudrimBoundUsage, std::vector<std::string>(argv + 1, argv + argc),
                              [](const std::vector<std::string>& args) {
                                  LudrimRunBound(LudrimParseBoundOptions(args), std::cout);
+                                 return 0;
                              });
 }

@@ -148,6 +148,7 @@ TEST(Match, HelpGoesToStandardOutputAndABadOptionToStandardError)
     const auto run = [&](const Args& args) {
         ++ran;
         LudrimParseBoundOptions(args);
+        return 0;
     };
     const int help = LudrimCommandMain("ludrim-bound", kLudrimBoundUsage, {"--size", "5", "--help"}, run);
     const std::string helpOut = out.str();
