@@ -8,8 +8,6 @@
 #include "toolkit/gui/GraphicsUn.h"
 #include "toolkit/gui/PlacementUn.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -55,7 +53,9 @@ QTableWidgetItem* MakeItem(const QString& text, bool number)
 
 } // namespace
 
-TfrmAnalysis::TfrmAnalysis(QWidget* owner)
+TfrmAnalysis::TfrmAnalysis(QWidget* owner) : TfrmAnalysis(owner, AnalysisChart()) {}
+
+TfrmAnalysis::TfrmAnalysis(QWidget* owner, const TAnalysisChartModule& chart)
     : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                          Qt::WindowCloseButtonHint),
       FJob(std::make_unique<TLudrimJob>())
@@ -63,7 +63,7 @@ TfrmAnalysis::TfrmAnalysis(QWidget* owner)
     setObjectName(QStringLiteral("frmAnalysis"));
     setWindowTitle(QStringLiteral("Analyse Game"));
     setModal(false);
-    BuildLayout();
+    BuildLayout(chart);
     resize(980, 560);
 }
 
@@ -73,7 +73,7 @@ TfrmAnalysis::~TfrmAnalysis()
     FJob->Cancel();
 }
 
-void TfrmAnalysis::BuildLayout()
+void TfrmAnalysis::BuildLayout(const TAnalysisChartModule& chart)
 {
     auto layout = new QVBoxLayout(this);
     lblTotals = new QLabel(this);
@@ -87,9 +87,16 @@ void TfrmAnalysis::BuildLayout()
     auto middle = new QHBoxLayout;
     BuildTable();
     middle->addWidget(tblMoves);
-    chvGame = new QChartView(new QChart, this);
+    FChart = chart.Chart;
+    if (FChart) {
+        chvGame = FChart->NewChartView(this);
+    } else {
+        auto note = new QLabel(QStringLiteral("The chart cannot be shown: %1.").arg(chart.Error), this);
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        chvGame = note;
+    }
     chvGame->setObjectName(QStringLiteral("chvGame"));
-    chvGame->setRenderHint(QPainter::Antialiasing);
     chvGame->setMinimumSize(360, 300);
     middle->addWidget(chvGame, 1);
     layout->addLayout(middle, 1);
@@ -243,7 +250,8 @@ void TfrmAnalysis::ShowAnalysis()
     FillTable();
     MarkMistake();
     ShowTotals();
-    FillAnalysisChart(chvGame->chart(), FAnalysis, MoveNumber(0), FNames, palette());
+    if (FChart)
+        FChart->Fill(chvGame, FAnalysis, MoveNumber(0), FNames, palette());
 }
 
 void TfrmAnalysis::FillTable()

@@ -3,6 +3,7 @@
 // each player lost, the biggest mistake, and a chart of the score difference along the game.
 // The search runs on a worker thread; the window shows its progress and can cancel it, and
 // closing the window cancels it. The window works on its own copy of the game, so play goes on.
+#include "app/AnalysisChartUn.h"
 #include "search/LudrimAnalysisUn.h"
 #include "search/LudrimJobUn.h"
 #include "toolkit/ColourUn.h"
@@ -13,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-class QChartView;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -23,7 +23,10 @@ class TLudrimGamePreferences;
 class TfrmAnalysis : public QDialog {
     Q_OBJECT
 public:
+    // The chart comes from the program's chart module, loaded now if it was not yet.
     explicit TfrmAnalysis(QWidget* owner);
+    // Without a chart, chart.Error is shown where the chart would be; the rest works as ever.
+    TfrmAnalysis(QWidget* owner, const TAnalysisChartModule& chart);
     ~TfrmAnalysis() override;
 
     // Shows the window with the analysis of the game that led from Start through Record, the
@@ -43,7 +46,7 @@ public:
     QLabel* lblTotals = nullptr;
     QLabel* lblMistake = nullptr;
     QTableWidget* tblMoves = nullptr;
-    QChartView* chvGame = nullptr;
+    QWidget* chvGame = nullptr; // the chart module's view, or a label saying why there is none
     QProgressBar* pbAnalysis = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnClose = nullptr;
@@ -52,7 +55,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void BuildLayout();
+    void BuildLayout(const TAnalysisChartModule& chart);
     void BuildTable();
     void Start();
     // Reports of the worker, run on the window's thread; those of an older run are dropped.
@@ -73,6 +76,7 @@ private:
     std::vector<TLudrimPosition> FPositions; // before each move, and the end
     QString FNames[2];
     TColor FColours[2] = {0, 0};
+    IAnalysisChart* FChart = nullptr;
     TLudrimAnalysisOptions FOptions;
     TLudrimAnalysis FAnalysis;
     int FRun = 0;       // counts the runs started and cancelled

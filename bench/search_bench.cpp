@@ -42,7 +42,8 @@ void BM_Solve5x5(benchmark::State& state)
 }
 BENCHMARK(BM_Solve5x5)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A whole 12 x 12 game of the classic player against itself, every position searched by Expert.
+// A whole 12 x 12 game of the classic player against itself, every position searched as the
+// analysis does, on every core: wall time.
 void BM_Analyse12x12Game(benchmark::State& state)
 {
     const TLudrimPosition start = LudrimGenerateBoard(12, 11);

@@ -14,11 +14,13 @@ std::string LudrimCellText(TLudrimCell cell)
         return kMarkerText;
     if (cell == kCellTaken)
         return kTakenText;
-    // One digit: "-0" + digit for the negatives, "0" + digit for the rest.
-    if (cell < 0 && cell > -10)
-        return "-0" + std::to_string(-cell);
-    if (cell >= 0 && cell < 10)
-        return "0" + std::to_string(cell);
+    // One digit: "-0" + digit for the negatives, "0" + digit for the rest. Built in place: GCC 12
+    // warns (-Wrestrict, wrongly) on "literal" + std::to_string(...) when optimising.
+    if (cell > -10 && cell < 10) {
+        std::string text(cell < 0 ? "-0" : "0");
+        text += static_cast<char>('0' + (cell < 0 ? -cell : cell));
+        return text;
+    }
     return std::to_string(cell);
 }
 

@@ -78,8 +78,13 @@ private:
     std::unordered_map<TKey, int, THash> FKnown;
 };
 
-const char* const kUsage = "usage: ludrim-bound --size N --boards B --seed S\n  N 5..12, B at least 1";
+const char* const kUsage = kLudrimBoundUsage;
 } // namespace
+
+const char* const kLudrimBoundUsage =
+    "usage: ludrim-bound --size N --boards B --seed S [--jobs J]\n"
+    "       ludrim-bound --help\n"
+    "  N 5..12, B at least 1, J boards searched at once, at least 1 (default: the number of cores)";
 
 int LudrimBestAgainstClassic(const TLudrimPosition& Start, int Player)
 {
@@ -91,27 +96,31 @@ int LudrimBestAgainstClassic(const TLudrimPosition& Start, int Player)
 TLudrimBoundOptions LudrimParseBoundOptions(const std::vector<std::string>& Args)
 {
     const std::map<std::string, std::string> v =
-        LudrimOptionValues(Args, {"--size", "--boards", "--seed"}, {"--size", "--boards", "--seed"}, kUsage);
+        LudrimOptionValues(Args, {"--size", "--boards", "--seed", "--jobs"}, {"--size", "--boards", "--seed"}, kUsage);
     return LudrimBoardRangeOf(v, kUsage);
 }
 
 TLudrimBoundTally LudrimRunBound(const TLudrimBoundOptions& Options, std::ostream& Out)
 {
     TLudrimBoundTally t;
-    for (int b = 0; b < Options.Boards; ++b) {
-        const std::uint32_t seed = Options.Seed + static_cast<std::uint32_t>(b);
-        const TLudrimPosition start = LudrimGenerateBoard(Options.Side, seed);
-        int best[2] = {0, 0};
-        for (int player = 0; player < 2; ++player) {
-            best[player] = LudrimBestAgainstClassic(start, player);
-            (best[player] > 0 ? t.Wins : best[player] == 0 ? t.Draws : t.Losses) += 1;
-        }
+    std::vector<std::array<int, 2>> best(static_cast<std::size_t>(Options.Boards));
+    const auto seedOf = [&](int b) { return Options.Seed + static_cast<std::uint32_t>(b); };
+    const auto search = [&](int b) {
+        const TLudrimPosition start = LudrimGenerateBoard(Options.Side, seedOf(b));
+        for (int player = 0; player < 2; ++player)
+            best[static_cast<std::size_t>(b)][static_cast<std::size_t>(player)] = LudrimBestAgainstClassic(start, player);
+    };
+    const auto show = [&](int b) {
+        const std::array<int, 2>& v = best[static_cast<std::size_t>(b)];
+        for (const int value : v)
+            (value > 0 ? t.Wins : value == 0 ? t.Draws : t.Losses) += 1;
         char line[96];
-        std::snprintf(line, sizeof line, "board %d (seed %u): as player 1 %+d, as player 2 %+d\n", b + 1, seed,
-                      best[0], best[1]);
+        std::snprintf(line, sizeof line, "board %d (seed %u): as player 1 %+d, as player 2 %+d\n", b + 1, seedOf(b),
+                      v[0], v[1]);
         Out << line;
         Out.flush();
-    }
+    };
+    LudrimInOrder(Options.Boards, Options.Jobs, search, show);
     Out << "wins=" << t.Wins << " draws=" << t.Draws << " losses=" << t.Losses << '\n';
     return t;
 }

@@ -19,11 +19,12 @@ int LudrimBestAgainstClassic(const TLudrimPosition& Start, int Player);
 
 using TLudrimBoundOptions = TLudrimBoardRange;
 
-// Reads "--size N --boards B --seed S"; raises EConvertError with a message for the user.
+// Reads "--size N --boards B --seed S [--jobs J]"; raises EConvertError with a message for the user.
 TLudrimBoundOptions LudrimParseBoundOptions(const std::vector<std::string>& Args);
+extern const char* const kLudrimBoundUsage;
 
-// For each board and side, the best score difference against Classic; last,
-// "wins=W draws=D losses=L", counted over both sides of every board.
+// For each board and side, the best score difference against Classic, in board order (Options.Jobs
+// boards at once); last, "wins=W draws=D losses=L", counted over both sides of every board.
 struct TLudrimBoundTally {
     int Wins = 0;
     int Draws = 0;

@@ -5,17 +5,26 @@
 #include "core/LudrimSessionUn.h"
 #include "toolkit/SysUtilsUn.h"
 
-#include <chrono>
-#include <cstdio>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <iostream>
 #include <map>
+#include <mutex>
+#include <thread>
+
+const char* const kLudrimMatchUsage =
+    "usage: ludrim-match --size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS] [--jobs J]\n"
+    "       ludrim-match --help\n"
+    "  N 5..12, B at least 1, LEVEL classic, strong or expert, MS at least 1,\n"
+    "  J boards played at once, at least 1 (default: the number of cores)";
 
 namespace {
 using TClock = std::chrono::steady_clock;
 
-const char* const kUsage =
-    "usage: ludrim-match --size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS]\n"
-    "  N 5..12, B at least 1, LEVEL classic, strong or expert, MS at least 1";
+const char* const kUsage = kLudrimMatchUsage;
 
 TLudrimLevel LevelOf(const std::string& option, const std::string& text)
 {
@@ -98,7 +107,94 @@ TLudrimBoardRange LudrimBoardRangeOf(const std::map<std::string, std::string>& V
     r.Side = LudrimOptionNumber("--size", Values.at("--size"), kLudrimMinSide, kLudrimMaxSide, Usage);
     r.Boards = LudrimOptionNumber("--boards", Values.at("--boards"), 1, 1000000, Usage);
     r.Seed = static_cast<std::uint32_t>(LudrimOptionNumber("--seed", Values.at("--seed"), 0, 2147483647, Usage));
+    if (const auto jobs = Values.find("--jobs"); jobs != Values.end())
+        r.Jobs = LudrimOptionNumber("--jobs", jobs->second, 1, 1024, Usage);
     return r;
+}
+
+int LudrimJobsOf(int Jobs)
+{
+    return Jobs > 0 ? Jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+void LudrimInOrder(int Count, int Jobs, const std::function<void(int)>& Work, const std::function<void(int)>& Done)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<char> finished(static_cast<std::size_t>(std::max(Count, 0)), 0);
+    int next = 0;
+    bool failed = false;
+    std::exception_ptr failure;
+    const auto worker = [&] {
+        for (;;) {
+            int k = 0;
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                if (failed || next >= Count)
+                    return;
+                k = next++;
+            }
+            try {
+                Work(k);
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(lock);
+                if (!failed)
+                    failure = std::current_exception();
+                failed = true;
+            }
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                finished[static_cast<std::size_t>(k)] = 1;
+            }
+            changed.notify_all();
+        }
+    };
+    const int jobs = std::min(LudrimJobsOf(Jobs), Count);
+    if (jobs <= 1) {
+        for (int k = 0; k < Count; ++k) {
+            Work(k);
+            Done(k);
+        }
+        return;
+    }
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j)
+        threads.emplace_back(worker);
+    int shown = 0;
+    try {
+        for (; shown < Count; ++shown) {
+            std::unique_lock<std::mutex> hold(lock);
+            changed.wait(hold, [&] { return failed || finished[static_cast<std::size_t>(shown)]; });
+            if (failed)
+                break;
+            hold.unlock();
+            Done(shown);
+        }
+    } catch (...) {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (!failed)
+            failure = std::current_exception();
+        failed = true;
+    }
+    for (std::thread& t : threads)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+int LudrimCommandMain(const char* Name, const char* Usage, const std::vector<std::string>& Args,
+                      const std::function<int(const std::vector<std::string>&)>& Run)
+{
+    if (std::find(Args.begin(), Args.end(), "--help") != Args.end()) {
+        std::cout << Usage << '\n';
+        return 0;
+    }
+    try {
+        return Run(Args);
+    } catch (const Exception& e) {
+        std::cerr << Name << ": " << e.Message() << '\n';
+        return 2;
+    }
 }
 
 TLudrimGameOutcome LudrimPlayGame(const TLudrimPosition& Start, TLudrimComputer* const Players[2])
@@ -127,13 +223,14 @@ TLudrimGameOutcome LudrimPlayGame(const TLudrimPosition& Start, TLudrimComputer*
 TLudrimMatchOptions LudrimParseMatchOptions(const std::vector<std::string>& Args)
 {
     const std::map<std::string, std::string> v =
-        LudrimOptionValues(Args, {"--size", "--boards", "--seed", "--first", "--second", "--movetime"},
+        LudrimOptionValues(Args, {"--size", "--boards", "--seed", "--first", "--second", "--movetime", "--jobs"},
                            {"--size", "--boards", "--seed", "--first", "--second"}, kUsage);
     TLudrimMatchOptions o;
     const TLudrimBoardRange boards = LudrimBoardRangeOf(v, kUsage);
     o.Side = boards.Side;
     o.Boards = boards.Boards;
     o.Seed = boards.Seed;
+    o.Jobs = boards.Jobs;
     o.First = LevelOf("--first", v.at("--first"));
     o.Second = LevelOf("--second", v.at("--second"));
     if (v.count("--movetime"))
@@ -143,24 +240,35 @@ TLudrimMatchOptions LudrimParseMatchOptions(const std::vector<std::string>& Args
 
 TLudrimMatchTally LudrimRunMatch(const TLudrimMatchOptions& Options, std::ostream& Out)
 {
+    struct TBoard {
+        TLudrimGameOutcome Games[2]; // the first level as player 1, then as player 2
+    };
     TLudrimMatchTally t;
     const TLudrimLevel levels[2] = {Options.First, Options.Second};
-    for (int b = 0; b < Options.Boards; ++b) {
-        const std::uint32_t seed = Options.Seed + static_cast<std::uint32_t>(b);
-        const TLudrimPosition start = LudrimGenerateBoard(Options.Side, seed);
-        Out << Line("board %d (seed %u)\n  player 1  player 2  score    first level\n", b + 1, seed);
+    std::vector<TBoard> boards(static_cast<std::size_t>(Options.Boards));
+    const auto seedOf = [&](int b) { return Options.Seed + static_cast<std::uint32_t>(b); };
+    const auto play = [&](int b) {
+        const TLudrimPosition start = LudrimGenerateBoard(Options.Side, seedOf(b));
         for (int firstSide = 0; firstSide < 2; ++firstSide) {
             TLudrimComputer a(levels[firstSide], Options.MoveTimeMs);
             TLudrimComputer c(levels[1 - firstSide], Options.MoveTimeMs);
             TLudrimComputer* const players[2] = {&a, &c};
-            const TLudrimGameOutcome g = LudrimPlayGame(start, players);
+            boards[static_cast<std::size_t>(b)].Games[firstSide] = LudrimPlayGame(start, players);
+        }
+    };
+    // Counted and written in board order, so the totals and the text do not depend on the jobs.
+    const auto show = [&](int b) {
+        Out << Line("board %d (seed %u)\n  player 1  player 2  score    first level\n", b + 1, seedOf(b));
+        for (int firstSide = 0; firstSide < 2; ++firstSide) {
+            const TLudrimGameOutcome& g = boards[static_cast<std::size_t>(b)].Games[firstSide];
             Count(t, g, firstSide);
             Out << Line("  %-8s  %-8s  %4d:%-4d %s\n", LudrimLevelName(levels[firstSide]),
                         LudrimLevelName(levels[1 - firstSide]), g.Scores[0], g.Scores[1],
                         OutcomeText(g.Scores[firstSide], g.Scores[1 - firstSide]));
         }
         Out.flush();
-    }
+    };
+    LudrimInOrder(Options.Boards, Options.Jobs, play, show);
     Out << Line("average time per move: %s %.1f ms, %s %.1f ms\n", LudrimLevelName(Options.First), AverageMs(t, 0),
                 LudrimLevelName(Options.Second), AverageMs(t, 1));
     Out << Line("wins=%d draws=%d losses=%d\n", t.Wins, t.Draws, t.Losses);

@@ -4,6 +4,7 @@
 #include "toolkit/SysUtilsUn.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <ostream>
@@ -26,6 +27,7 @@ struct TLudrimMatchOptions {
     TLudrimLevel First = TLudrimLevel::Classic;
     TLudrimLevel Second = TLudrimLevel::Classic;
     int MoveTimeMs = 0; // 0: each level's own budget
+    int Jobs = 0;       // boards played at once; 0: as many as the machine has cores
 };
 
 // Counted for the first level.
@@ -45,18 +47,35 @@ std::map<std::string, std::string> LudrimOptionValues(const std::vector<std::str
                                                       std::initializer_list<const char*> Known,
                                                       std::initializer_list<const char*> Required, const char* Usage);
 
-// The boards both command lines play: "--size", "--boards" and "--seed" of Values.
+// The boards both command lines play: "--size", "--boards", "--seed" and the optional "--jobs" of Values.
 struct TLudrimBoardRange {
     int Side = 0;
     int Boards = 0;
     std::uint32_t Seed = 0;
+    int Jobs = 0; // boards played at once; 0: as many as the machine has cores
 };
 TLudrimBoardRange LudrimBoardRangeOf(const std::map<std::string, std::string>& Values, const char* Usage);
 
-// Reads "--size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS]"; raises
-// EConvertError with a message for the user on anything else.
-TLudrimMatchOptions LudrimParseMatchOptions(const std::vector<std::string>& Args);
+// Jobs, or the number of cores when Jobs is 0.
+int LudrimJobsOf(int Jobs);
 
-// Plays each board twice, the sides swapped, writing a table per board to Out; then the average
-// time per move and, last, "wins=W draws=D losses=L".
+// Runs Work(0) ... Work(Count - 1) on Jobs threads at once and Done(k) on the calling thread in
+// order of k, each as soon as Work(k) and every Done before it have returned, so output comes in
+// board order while later boards are still being played. An exception from Work stops the rest and
+// is raised again here.
+void LudrimInOrder(int Count, int Jobs, const std::function<void(int)>& Work, const std::function<void(int)>& Done);
+
+// A command line's main: "--help" (anywhere) prints Usage to standard output and returns 0;
+// otherwise Run's exit code, or for an Exception from Run its message on standard error after the
+// program's name, and 2.
+int LudrimCommandMain(const char* Name, const char* Usage, const std::vector<std::string>& Args,
+                      const std::function<int(const std::vector<std::string>&)>& Run);
+
+// Reads "--size N --boards B --seed S --first LEVEL --second LEVEL [--movetime MS] [--jobs J]";
+// raises EConvertError with a message for the user on anything else.
+TLudrimMatchOptions LudrimParseMatchOptions(const std::vector<std::string>& Args);
+extern const char* const kLudrimMatchUsage;
+
+// Plays each board twice, the sides swapped, writing a table per board to Out in board order
+// (Options.Jobs boards at once); then the average time per move and, last, "wins=W draws=D losses=L".
 TLudrimMatchTally LudrimRunMatch(const TLudrimMatchOptions& Options, std::ostream& Out);

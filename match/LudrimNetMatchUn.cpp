@@ -15,12 +15,14 @@
 #include <cstdio>
 #include <map>
 
-namespace {
-
-const char* const kUsage =
+const char* const kLudrimNetMatchUsage =
     "usage: ludrim-match --host PORT --code C [--level L] [--size N] [--boards B] [--seed S] [--movetime MS]\n"
     "       ludrim-match --join HOST:PORT --code C [--level L] [--movetime MS]\n"
     "  C six digits, L classic, strong or expert, N 5..12, B at least 1, PORT 0 (any free port) to 65535";
+
+namespace {
+
+const char* const kUsage = kLudrimNetMatchUsage;
 
 constexpr int kRejoinMs = 200;
 

@@ -30,6 +30,7 @@ struct TLudrimNetMatchOptions {
 
 // True when Args ask for a network match ("--host" or "--join").
 bool LudrimIsNetMatch(const std::vector<std::string>& Args);
+extern const char* const kLudrimNetMatchUsage;
 
 // Raises EConvertError with a message for the user on anything it cannot read.
 TLudrimNetMatchOptions LudrimParseNetMatchOptions(const std::vector<std::string>& Args);

@@ -5,11 +5,9 @@
 
 int main(int argc, char** argv)
 {
-    try {
-        LudrimRunBound(LudrimParseBoundOptions(std::vector<std::string>(argv + 1, argv + argc)), std::cout);
-        return 0;
-    } catch (const Exception& e) {
-        std::cerr << "ludrim-bound: " << e.Message() << '\n';
-        return 2;
-    }
+    return LudrimCommandMain("ludrim-bound", kLudrimBoundUsage, std::vector<std::string>(argv + 1, argv + argc),
+                             [](const std::vector<std::string>& args) {
+                                 LudrimRunBound(LudrimParseBoundOptions(args), std::cout);
+                                 return 0;
+                             });
 }

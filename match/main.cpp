@@ -7,15 +7,12 @@
 
 int main(int argc, char** argv)
 {
-    try {
-        const std::vector<std::string> args(argv + 1, argv + argc);
-        if (LudrimIsNetMatch(args))
-            return LudrimRunNetMatch(LudrimParseNetMatchOptions(args), std::cout, std::cerr);
-        const TLudrimMatchOptions options = LudrimParseMatchOptions(args);
-        LudrimRunMatch(options, std::cout);
-        return 0;
-    } catch (const Exception& e) {
-        std::cerr << "ludrim-match: " << e.Message() << '\n';
-        return 2;
-    }
+    const std::string usage = std::string(kLudrimMatchUsage) + "\n" + kLudrimNetMatchUsage;
+    return LudrimCommandMain("ludrim-match", usage.c_str(), std::vector<std::string>(argv + 1, argv + argc),
+                             [](const std::vector<std::string>& args) {
+                                 if (LudrimIsNetMatch(args))
+                                     return LudrimRunNetMatch(LudrimParseNetMatchOptions(args), std::cout, std::cerr);
+                                 LudrimRunMatch(LudrimParseMatchOptions(args), std::cout);
+                                 return 0;
+                             });
 }

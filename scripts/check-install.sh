@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs a built tree (default build/) into a temporary prefix and checks what a desktop reads:
-# the desktop entry, the AppStream metainfo, the MIME type, the icon and the help in their places,
+# the desktop entry, the AppStream metainfo, the MIME type, the icon, the help and the chart module in their places,
 # no portable marker, and a program that answers --version from there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,7 @@ for f in share/ludrim/Help.hlp share/mime/packages/$id.xml share/icons/hicolor/s
          share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/256x256/apps/$id.png share/man/man6/ludrim.6.gz; do
   [ -f "$prefix/$f" ] || { echo "missing from the install: $f" >&2; exit 1; }
 done
+[ -n "$(find "$prefix" -name ludrim_chart.so)" ] || { echo "missing from the install: the chart module" >&2; exit 1; }
 [ ! -e "$prefix/bin/ludrim.portable" ] || { echo "an install must not be portable" >&2; exit 1; }
 [ "$("$prefix/bin/ludrim" --version)" = "ludrim 1.10" ]
 echo "Install in a temporary prefix: validated."

@@ -2,8 +2,10 @@
 # Installs what is missing, then builds and runs the whole test suite:
 #  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests,
 #     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli;
-#  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#  3. the fuzz targets, built with clang and run for a short while each.
+#  2. a Release build of the program, its tools and the benchmarks, warnings as errors (the
+#     optimiser finds warnings a Debug build never shows);
+#  3. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  4. the fuzz targets, built with clang and run for a short while each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -17,6 +19,10 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Install into a temporary prefix and validate it"
 bash scripts/check-install.sh build
+
+echo "== Release build of the program and the benchmarks (warnings are errors)"
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUDRIM_WERROR=ON -DLUDRIM_BUILD_TESTS=OFF
+cmake --build build-bench -j "$jobs"
 
 echo "== Sanitizer build and tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_SANITIZE=ON -DLUDRIM_BUILD_BENCH=OFF

@@ -34,15 +34,22 @@ struct TLudrimAnalysis {
     bool Complete = false;  // false when cancelled
 };
 
+// The Expert search with its time budget given as a number of positions to visit, so that a slow
+// or busy machine takes longer rather than searching less deeply: no new iteration after 800 000
+// positions; exact from 24 free cells, as Expert plays.
+TLudrimSearchLimits LudrimAnalysisLimits();
+
 struct TLudrimAnalysisOptions {
-    TLudrimSearchLimits Limits = LudrimLevelLimits(TLudrimLevel::Expert);
+    TLudrimSearchLimits Limits = LudrimAnalysisLimits();
+    int Threads = 0; // positions searched at once; 0: as many as the machine has cores
 };
 
-// Told how many of the Total positions are done.
+// Told how many of the Total positions are done, on the thread that called LudrimAnalyseGame.
 using TLudrimAnalysisProgress = std::function<void(int Done, int Total)>;
 
-// Searches every position of the game, the last first (so the end's exact values help the
-// earlier ones). Cancelled: an empty analysis with Complete false.
+// Searches every position of the game on Options.Threads threads sharing one table, the last
+// positions first (so the end's exact values help the earlier ones). Cancelled: an empty analysis
+// with Complete false.
 TLudrimAnalysis LudrimAnalyseGame(const TLudrimPosition& Start, const TLudrimMoveRecord& Record,
                                   const TLudrimAnalysisOptions& Options = {},
                                   const TLudrimAnalysisProgress& Progress = nullptr,

@@ -2,6 +2,11 @@
 #include "search/LudrimSearchUn.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace {
 constexpr int kInfinity = 1 << 29;
@@ -20,7 +25,13 @@ constexpr std::uint64_t Mix(std::uint64_t x)
 }
 
 constexpr std::uint64_t kMoverKey = Mix(0xC0FFEEull);
-constexpr std::uint64_t MarkerKey(int cell) { return Mix(Mix(0x4D41524Bull + static_cast<std::uint64_t>(cell))); }
+constexpr auto kMarkerKeys = [] {
+    std::array<std::uint64_t, kLudrimMaxSide * kLudrimMaxSide> keys{};
+    for (std::size_t cell = 0; cell < keys.size(); ++cell)
+        keys[cell] = Mix(Mix(0x4D41524Bull + cell));
+    return keys;
+}();
+std::uint64_t MarkerKey(int cell) { return kMarkerKeys[static_cast<std::size_t>(cell)]; }
 
 // A cell's key depends on its value too, so positions of different boards never share a key
 // (short of a collision) and the table may be kept from one game to the next.
@@ -30,19 +41,81 @@ std::uint64_t CellKey(int cell, TLudrimCell value)
 }
 
 int CellIndex(int col, int row) { return row * kLudrimMaxSide + col; }
+
+std::uint64_t Pack(const TLudrimTable::TEntry& e)
+{
+    return static_cast<std::uint32_t>(e.Value) | std::uint64_t{static_cast<std::uint8_t>(e.Depth)} << 32 |
+           std::uint64_t{static_cast<std::uint8_t>(e.Bound)} << 40 | std::uint64_t{static_cast<std::uint8_t>(e.Move)} << 48;
+}
+
+TLudrimTable::TEntry Unpack(std::uint64_t d)
+{
+    return {static_cast<std::int32_t>(static_cast<std::uint32_t>(d)), static_cast<std::int8_t>(d >> 32),
+            static_cast<std::int8_t>(d >> 40), static_cast<std::int8_t>(d >> 48)};
+}
 } // namespace
 
-TLudrimSearch::TLudrimSearch(int TableBits)
+// The table is read at random: on huge pages (where the system gives them) far fewer of those
+// reads miss the processor's page cache.
+TLudrimTable::TLudrimTable(int Bits) : FMask((std::uint64_t{1} << Bits) - 1)
 {
-    if (TableBits > 0) {
-        FTable.resize(std::size_t{1} << TableBits);
-        FMask = FTable.size() - 1;
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const std::size_t count = std::size_t{1} << Bits;
+    const std::size_t bytes = (count * sizeof(TSlot) + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    ::madvise(memory, bytes, MADV_HUGEPAGE);
+    FSlots.reset(static_cast<TSlot*>(memory));
+    for (std::size_t k = 0; k < count; ++k)
+        new (&FSlots[k]) TSlot;
+}
+
+void TLudrimTable::Clear()
+{
+    for (std::uint64_t k = 0; k <= FMask; ++k) {
+        FSlots[k].Check.store(0, std::memory_order_relaxed);
+        FSlots[k].Data.store(0, std::memory_order_relaxed);
     }
 }
 
+// An empty slot holds zeros: it matches key 0 only, which has data 0, read as Depth 0 and so never
+// deep enough to be used.
+bool TLudrimTable::Find(std::uint64_t Key, TEntry& Entry) const
+{
+    const TSlot& slot = FSlots[Key & FMask];
+    const std::uint64_t data = slot.Data.load(std::memory_order_relaxed);
+    if ((slot.Check.load(std::memory_order_relaxed) ^ data) != Key)
+        return false;
+    Entry = Unpack(data);
+    return true;
+}
+
+void TLudrimTable::Prefetch(std::uint64_t Key) const
+{
+    __builtin_prefetch(&FSlots[Key & FMask]);
+}
+
+void TLudrimTable::Keep(std::uint64_t Key, const TEntry& Entry)
+{
+    TSlot& slot = FSlots[Key & FMask];
+    const std::uint64_t data = Pack(Entry);
+    slot.Check.store(Key ^ data, std::memory_order_relaxed);
+    slot.Data.store(data, std::memory_order_relaxed);
+}
+
+TLudrimSearch::TLudrimSearch(int TableBits)
+{
+    if (TableBits > 0)
+        FTable = std::make_shared<TLudrimTable>(TableBits);
+}
+
+TLudrimSearch::TLudrimSearch(std::shared_ptr<TLudrimTable> Table) : FTable(std::move(Table)) {}
+
 void TLudrimSearch::ClearTable()
 {
-    std::fill(FTable.begin(), FTable.end(), TEntry{});
+    if (FTable)
+        FTable->Clear();
 }
 
 std::uint64_t TLudrimSearch::KeyOf(const TLudrimPosition& Position) const
@@ -109,6 +182,8 @@ TLudrimSearchResult TLudrimSearch::Search(const TLudrimPosition& Position, const
     result.BestMove = Ordered(moves, -1)[0]; // the greedy move, should no iteration finish
     const int limit = FAvailable <= Limits.ExactCells ? FAvailable : std::max(1, Limits.MaxDepth);
     for (int depth = 1; depth <= limit && !FStop; ++depth) {
+        if (depth > 1 && Limits.Nodes > 0 && FNodes >= Limits.Nodes)
+            break;
         if (depth > 1 && (HalfSpent() || ShouldStop()))
             FStop = true;
         else if (Iterate(depth, result))
@@ -172,6 +247,11 @@ int TLudrimSearch::SearchMoves(const TLudrimMoveList& Moves, int TableMove, int 
 {
     int best = -kInfinity;
     BestMove = -1;
+    // The children look in the table first: ask for all their slots at once, so the memory
+    // fetches overlap instead of each child waiting for its own.
+    if (FTable && Depth > 1)
+        for (const int m : Moves)
+            FTable->Prefetch(ChildKey(m));
     for (const int m : Ordered(Moves, TableMove)) {
         const int value = Child(m, Depth, Alpha, Beta);
         if (FStop)
@@ -189,10 +269,10 @@ int TLudrimSearch::SearchMoves(const TLudrimMoveList& Moves, int TableMove, int 
 
 int TLudrimSearch::Child(int Move, int Depth, int Alpha, int Beta)
 {
-    const int taken = CellIndex(FPosition.LineCol(Move), FPosition.LineRow(Move));
+    if (Depth == 1)
+        return HorizonChild(FPosition.LineCol(Move), FPosition.LineRow(Move));
     const std::uint64_t saved = FKey;
-    FKey ^= FCellKeys[taken] ^ MarkerKey(CellIndex(FPosition.MarkerCol(), FPosition.MarkerRow())) ^
-            MarkerKey(taken) ^ kMoverKey;
+    FKey = ChildKey(Move);
     const TLudrimUndo undo = FPosition.Make(Move);
     // The move is worth its cell less the rest for the opponent: the window moves by the cell.
     const int gain = undo.TakenCell;
@@ -202,20 +282,50 @@ int TLudrimSearch::Child(int Move, int Depth, int Alpha, int Beta)
     return value;
 }
 
-// The table's move first, then the rest by the value they take, highest first.
+std::uint64_t TLudrimSearch::ChildKey(int Move) const
+{
+    const int taken = CellIndex(FPosition.LineCol(Move), FPosition.LineRow(Move));
+    return FKey ^ FCellKeys[taken] ^ MarkerKey(CellIndex(FPosition.MarkerCol(), FPosition.MarkerRow())) ^
+           MarkerKey(taken) ^ kMoverKey;
+}
+
+// A child at the horizon is worth its cell: the rest of the game counts 0 there, whether the game
+// goes on or not. Whether it goes on (the search met the horizon) is read off the board without
+// making the move: the opponent then moves along the taken cell's column (or row), where that
+// cell is the one no longer available.
+int TLudrimSearch::HorizonChild(int Col, int Row)
+{
+    if ((++FNodes & kCheckEvery) == 0 && ShouldStop())
+        FStop = true;
+    if (FStop)
+        return 0;
+    const int replies = (FPosition.Mover() == 0 ? FPosition.AvailableInColumn(Col) : FPosition.AvailableInRow(Row)) - 1;
+    if (replies > 0)
+        FHorizon = true;
+    return FPosition.Cell(Col, Row);
+}
+
+// The table's move first, then the rest by the value they take, highest first; equal values keep
+// the line's order. Each move's sort key holds its value and, below it, its place in the list.
 TLudrimMoveList TLudrimSearch::Ordered(const TLudrimMoveList& Moves, int First) const
 {
-    TLudrimMoveList list = Moves;
-    int gain[kLudrimMaxSide];
-    for (int k = 0; k < list.Count; ++k) {
-        const int m = list.Items[k];
-        gain[k] = m == First ? kInfinity : FPosition.Cell(FPosition.LineCol(m), FPosition.LineRow(m));
-    }
-    for (int k = 1; k < list.Count; ++k)
-        for (int j = k; j > 0 && gain[j] > gain[j - 1]; --j) {
-            std::swap(gain[j], gain[j - 1]);
-            std::swap(list.Items[j], list.Items[j - 1]);
+    TLudrimMoveList list;
+    std::int64_t keys[kLudrimMaxSide];
+    int sorted = 0;
+    for (int k = 0; k < Moves.Count; ++k) {
+        const int m = Moves.Items[k];
+        if (m == First) {
+            list.Items[list.Count++] = static_cast<std::int8_t>(m);
+            continue;
         }
+        const std::int64_t key = std::int64_t{FPosition.Cell(FPosition.LineCol(m), FPosition.LineRow(m))} * 64 + (63 - k);
+        int j = sorted++;
+        for (; j > 0 && keys[j - 1] < key; --j)
+            keys[j] = keys[j - 1];
+        keys[j] = key;
+    }
+    for (int k = 0; k < sorted; ++k)
+        list.Items[list.Count++] = Moves.Items[63 - (keys[k] & 63)];
     return list;
 }
 
@@ -223,10 +333,8 @@ TLudrimMoveList TLudrimSearch::Ordered(const TLudrimMoveList& Moves, int First) 
 // the node as not exact.
 bool TLudrimSearch::Probe(int Depth, int& Alpha, int& Beta, int& Value, int& Move)
 {
-    if (FTable.empty())
-        return false;
-    const TEntry& e = FTable[FKey & FMask];
-    if (e.Key != FKey)
+    TLudrimTable::TEntry e;
+    if (!FTable || !FTable->Find(FKey, e))
         return false;
     Move = e.Move;
     if (e.Depth < Depth)
@@ -244,12 +352,12 @@ bool TLudrimSearch::Probe(int Depth, int& Alpha, int& Beta, int& Value, int& Mov
 
 void TLudrimSearch::Store(int Depth, int Value, int Alpha, int Beta, int Move, bool Exact)
 {
-    if (FTable.empty())
+    if (!FTable)
         return;
-    TEntry& e = FTable[FKey & FMask];
-    e.Key = FKey;
+    TLudrimTable::TEntry e;
     e.Value = Value;
     e.Depth = Exact ? kExactDepth : static_cast<std::int8_t>(std::min(Depth, kExactDepth - 1));
     e.Bound = Value <= Alpha ? kBoundUpper : Value >= Beta ? kBoundLower : kBoundExact;
     e.Move = static_cast<std::int8_t>(Move);
+    FTable->Keep(FKey, e);
 }

@@ -6,8 +6,8 @@
 // remaining moves add, seen from the mover. The scores made so far never change that value, so
 // the table stores it as it is and an exact entry stays exact for every later search.
 //
-// One TLudrimSearch belongs to one thread at a time; it shares nothing with other searches, so
-// several may run on several threads at once.
+// One TLudrimSearch belongs to one thread at a time. Searches on several threads may share one
+// table (TLudrimTable): what one learns, the others find.
 //
 // Use:
 //   TLudrimSearch search;
@@ -19,6 +19,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 // How far and how long one search may go.
@@ -26,6 +29,9 @@ struct TLudrimSearchLimits {
     int MaxDepth = 64;   // plies of the deepening, at least 1
     int TimeMs = 0;      // time budget in milliseconds; 0 = none
     int ExactCells = 0;  // with at most this many available cells, search to the end of the game
+    // No new iteration once the search has visited this many positions; 0 = no such limit. Unlike
+    // time, a count gives the same search on any machine, however busy.
+    std::uint64_t Nodes = 0;
 };
 
 struct TLudrimSearchResult {
@@ -37,10 +43,45 @@ struct TLudrimSearchResult {
     std::uint64_t Nodes = 0; // positions visited
 };
 
+// What searches learnt: 2^Bits entries of 16 bytes (20 → 16 MiB), each position's value, bound,
+// depth and best move. Any number of threads may read and write it at once without a lock: an
+// entry is two words, the first the position's key mixed with the second, so an entry torn by two
+// writers no longer matches its key and is simply not found.
+class TLudrimTable {
+public:
+    struct TEntry {
+        std::int32_t Value = 0;
+        std::int8_t Depth = -1; // kExactDepth: the value needs no more depth
+        std::int8_t Bound = 0;
+        std::int8_t Move = -1;
+    };
+
+    explicit TLudrimTable(int Bits);
+    void Clear();
+    bool Find(std::uint64_t Key, TEntry& Entry) const;
+    void Keep(std::uint64_t Key, const TEntry& Entry);
+    // Asks the processor to fetch Key's slot, to be read soon.
+    void Prefetch(std::uint64_t Key) const;
+
+private:
+    struct TSlot {
+        std::atomic<std::uint64_t> Check{0}; // the key xor Data
+        std::atomic<std::uint64_t> Data{0};
+    };
+    struct TFree {
+        void operator()(TSlot* Slots) const { std::free(Slots); }
+    };
+    static_assert(std::is_trivially_destructible_v<TSlot>);
+    std::unique_ptr<TSlot[], TFree> FSlots;
+    std::uint64_t FMask = 0;
+};
+
 class TLudrimSearch {
 public:
-    // The table holds 2^TableBits entries of 16 bytes (20 → 16 MiB); 0 = no table at all.
+    // A table of its own of 2^TableBits entries (20 → 16 MiB); 0 = no table at all.
     explicit TLudrimSearch(int TableBits = 20);
+    // A table shared with other searches.
+    explicit TLudrimSearch(std::shared_ptr<TLudrimTable> Table);
 
     // Searches a copy of Position; Cancel (when given) is read often and ends the search soon
     // after it becomes true. The table is kept for the next search.
@@ -49,14 +90,6 @@ public:
     void ClearTable();
 
 private:
-    struct TEntry {
-        std::uint64_t Key = 0;
-        std::int32_t Value = 0;
-        std::int8_t Depth = -1; // kExactDepth: the value needs no more depth
-        std::int8_t Bound = 0;
-        std::int8_t Move = -1;
-        std::int8_t Pad = 0;
-    };
     using TClock = std::chrono::steady_clock;
 
     void Prepare(const TLudrimPosition& Position, const TLudrimSearchLimits& Limits, const std::atomic<bool>* Cancel);
@@ -66,14 +99,15 @@ private:
     int Negamax(int Depth, int Alpha, int Beta);
     int SearchMoves(const TLudrimMoveList& Moves, int TableMove, int Depth, int Alpha, int Beta, int& BestMove);
     int Child(int Move, int Depth, int Alpha, int Beta);
+    int HorizonChild(int Col, int Row);
+    std::uint64_t ChildKey(int Move) const;
     TLudrimMoveList Ordered(const TLudrimMoveList& Moves, int First) const;
     bool Probe(int Depth, int& Alpha, int& Beta, int& Value, int& Move);
     void Store(int Depth, int Value, int Alpha, int Beta, int Move, bool Exact);
     bool ShouldStop();
     bool HalfSpent() const;
 
-    std::vector<TEntry> FTable;
-    std::uint64_t FMask = 0;
+    std::shared_ptr<TLudrimTable> FTable; // none: no table
     TLudrimPosition FPosition;
     std::uint64_t FKey = 0;
     std::uint64_t FCellKeys[kLudrimMaxSide * kLudrimMaxSide] = {};

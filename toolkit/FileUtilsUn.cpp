@@ -113,7 +113,10 @@ TReplacementFile::TReplacementFile(const std::string& target) : FTarget(ResolveL
 {
     const std::string dir = FolderOf(FTarget);
     // Hidden, unique, and short enough for any file name the target itself may have.
-    const std::string prefix = "." + FTarget.substr(dir.size()).substr(0, 100) + ".";
+    // Appended piece by piece: GCC 12 at -O2 warns (-Wrestrict, wrongly) on the operator+ chain.
+    std::string prefix(1, '.');
+    prefix.append(FTarget, dir.size(), 100);
+    prefix += '.';
     RemoveStaleTemporaries(dir, prefix);
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {

@@ -7,7 +7,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFile>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QXYSeries>
 
@@ -100,7 +102,9 @@ TEST_F(AnalysisTest, WindowShowsEveryMoveTheTotalsTheMistakeAndTheChart)
     EXPECT_TRUE(window->lblMistake->text().startsWith(QString("Biggest mistake: move %1, ").arg(a.Mistake + 1)))
         << window->lblMistake->text().toStdString();
 
-    const QList<QAbstractSeries*> series = window->chvGame->chart()->series();
+    auto view = qobject_cast<QChartView*>(window->chvGame);
+    ASSERT_NE(view, nullptr) << "the chart module is loaded from beside the program";
+    const QList<QAbstractSeries*> series = view->chart()->series();
     ASSERT_EQ(series.size(), 2);
     for (QAbstractSeries* s : series)
         EXPECT_EQ(static_cast<QXYSeries*>(s)->count(), n);
@@ -138,7 +142,7 @@ TEST_F(AnalysisTest, CancelAndCloseEndTheThreadAtOnceAndLeaveTheGameAsItWas)
 
     TfrmAnalysis* window = OpenAnalysis();
     ASSERT_TRUE(window->Working());
-    EXPECT_EQ(Threads(), threads + 1);
+    EXPECT_GT(Threads(), threads);
     QTest::mouseClick(window->btnCancel, Qt::LeftButton);
     EXPECT_FALSE(window->Working());
     EXPECT_EQ(Threads(), threads);
@@ -160,6 +164,34 @@ TEST_F(AnalysisTest, CancelAndCloseEndTheThreadAtOnceAndLeaveTheGameAsItWas)
     // Left running: the program closing ends it (the fixture destroys the windows).
     OpenAnalysis();
     EXPECT_TRUE(window->Working());
+}
+
+// Without its module the window says why there is no chart and analyses as ever.
+TEST_F(AnalysisTest, AMissingOrBrokenChartModuleIsNamedAndTheRestWorks)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(kAnalysisChartModule);
+    const TAnalysisChartModule none = LoadAnalysisChart({missing});
+    EXPECT_EQ(none.Chart, nullptr);
+    EXPECT_TRUE(none.Error.contains(missing)) << none.Error.toStdString();
+
+    QFile broken(missing);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a module");
+    broken.close();
+    const TAnalysisChartModule bad = LoadAnalysisChart({folder.filePath(QStringLiteral("other.so")), missing});
+    EXPECT_EQ(bad.Chart, nullptr);
+    EXPECT_FALSE(bad.Error.isEmpty());
+
+    StartHumanGame();
+    ASSERT_TRUE(PlayMoves(4));
+    TfrmAnalysis window(Game, none);
+    auto note = qobject_cast<QLabel*>(window.chvGame);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "The chart cannot be shown: " + none.Error + ".");
+    window.Analyse(Engine->RecordStart(), Engine->MoveRecord(), Engine->Preferences());
+    ASSERT_TRUE(WaitForAnalysis(&window));
+    EXPECT_EQ(window.tblMoves->rowCount(), 4);
 }
 
 } // namespace

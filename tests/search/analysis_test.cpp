@@ -31,10 +31,12 @@ TLudrimAnalysisOptions Exact() { return {.Limits = Unlimited()}; }
 
 TEST(Analysis, EveryMoveIsMeasuredAgainstMinimax)
 {
-    for (const std::uint32_t seed : {1u, 5u, 12u}) {
-        SCOPED_TRACE(seed);
+    for (const auto& [seed, threads] : {std::pair{1u, 1}, {5u, 2}, {12u, 3}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << threads << " threads");
         const Game g = ClassicGame(seed);
-        const TLudrimAnalysis a = LudrimAnalyseGame(g.start, g.record, Exact());
+        TLudrimAnalysisOptions options = Exact();
+        options.Threads = threads;
+        const TLudrimAnalysis a = LudrimAnalyseGame(g.start, g.record, options);
         ASSERT_TRUE(a.Complete);
         ASSERT_EQ(a.Moves.size(), g.record.size());
         TLudrimPosition p = g.start;

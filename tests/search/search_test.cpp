@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 
 using namespace coretest;
 using namespace searchtest;
@@ -57,6 +59,32 @@ TEST(Search, FindsTheMinimaxValueAndABestMove)
         EXPECT_FALSE(r.Stopped);
         EXPECT_EQ(p, c.position);
     }
+}
+
+// Searches on several threads meet in the slots of one small shared table: none is misled.
+TEST(Search, SearchesOnThreadsSharingOneTableFindTheMinimaxValues)
+{
+    const std::vector<SearchCase> cases = SearchCases();
+    std::vector<int> expected;
+    for (const SearchCase& c : cases) {
+        TLudrimPosition p = c.position;
+        expected.push_back(BruteValue(p));
+    }
+    const auto table = std::make_shared<TLudrimTable>(8);
+    constexpr int kThreads = 3;
+    std::vector<int> found[kThreads];
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            TLudrimSearch search(table);
+            for (std::size_t k = 0; k < cases.size(); ++k) // each thread in another order
+                found[t].push_back(search.Search(cases[(k + t * 3) % cases.size()].position, Unlimited()).Value);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (int t = 0; t < kThreads; ++t)
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            EXPECT_EQ(found[t][k], expected[(k + t * 3) % cases.size()]) << cases[(k + t * 3) % cases.size()].name;
 }
 
 TEST(Search, TheTableChangesNoValue)
@@ -156,6 +184,25 @@ TEST(Search, ATimeBudgetEndsTheSearch)
         TLudrimSearch().Search(LudrimGenerateBoard(12, 2), {.MaxDepth = 200, .TimeMs = 20, .ExactCells = 0});
     EXPECT_TRUE(r.Stopped);
     EXPECT_GE(r.Depth, 1);
+}
+
+// A count of positions ends the deepening after a whole iteration: the same search every time,
+// however long it takes.
+TEST(Search, ANodeBudgetEndsTheDeepeningAtAWholeIteration)
+{
+    const TLudrimPosition board = LudrimGenerateBoard(12, 2);
+    const TLudrimSearchLimits limits{.MaxDepth = 200, .TimeMs = 0, .ExactCells = 0, .Nodes = 20000};
+    const TLudrimSearchResult r = TLudrimSearch().Search(board, limits);
+    EXPECT_FALSE(r.Stopped);
+    EXPECT_GE(r.Nodes, limits.Nodes);
+    const TLudrimSearchResult shallower =
+        TLudrimSearch().Search(board, {.MaxDepth = r.Depth - 1, .TimeMs = 0, .ExactCells = 0});
+    EXPECT_LT(shallower.Nodes, limits.Nodes) << "the last iteration began under the budget";
+    const TLudrimSearchResult again = TLudrimSearch().Search(board, limits);
+    EXPECT_EQ(again.Depth, r.Depth);
+    EXPECT_EQ(again.Value, r.Value);
+    EXPECT_EQ(again.BestMove, r.BestMove);
+    EXPECT_EQ(again.Nodes, r.Nodes);
 }
 
 } // namespace
