@@ -94,6 +94,7 @@ void TfrmAnalysis::BuildLayout()
     chvGame->setRenderHint(QPainter::Antialiasing);
     chvGame->setMinimumSize(360, 300);
     chvGame->setAccessibleName(tr("Chart of the score difference"));
+    chvGame->viewport()->setAccessibleName(chvGame->accessibleName()); // the part that takes the focus
     middle->addWidget(chvGame, 1);
     layout->addLayout(middle, 1);
 
@@ -250,6 +251,7 @@ void TfrmAnalysis::ShowAnalysis()
     ShowTotals();
     FillAnalysisChart(chvGame->chart(), FAnalysis, MoveNumber(0), FNames, palette());
     chvGame->setAccessibleDescription(ChartSummary());
+    chvGame->viewport()->setAccessibleDescription(chvGame->accessibleDescription());
 }
 
 // The chart in words, for a screen reader: where the game went and where best play would have.
