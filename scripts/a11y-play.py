@@ -8,11 +8,13 @@ ends the game is closed with its OK button. Fails on any control without a name 
 Run by scripts/a11y-play.sh, which gives it a virtual screen, a private D-Bus session and the
 accessibility bus. Usage: a11y-play.py (the program must be starting or running)."""
 import re
+import subprocess
 import sys
 import threading
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 180  # seconds for the whole game
 # Roles a person operates or reads as a thing of its own: each needs a name.
@@ -27,6 +29,32 @@ CONTROL_ROLES = {
 
 checked = set()
 unnamed = []
+heard = []  # what a screen reader would have been told: (event type, source role, text)
+
+
+def listen(event):
+    try:
+        # Read at once, as a screen reader does: the text may change again soon.
+        text = event.source.description if "description" in event.type else event.source.name
+        heard.append((event.type, event.source.getRoleName(), text))
+    except Exception:  # a source gone before it was read
+        pass
+
+
+def sleep(seconds):
+    """Waits while the events that arrive meanwhile are heard."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.time() >= end:
+            return
+        time.sleep(0.02)
+
+
+def heard_any(kind, role, pattern):
+    return [text for t, r, text in heard if t.startswith(kind) and r == role and re.fullmatch(pattern, text or "")]
 
 
 def log(text):
@@ -91,7 +119,7 @@ def find_app():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "ludrim":
                 return app
-        time.sleep(0.2)
+        sleep(0.2)
     fail("the program did not appear on the accessibility bus")
 
 
@@ -115,7 +143,7 @@ def window(app, title, wait=20):
                 return w
         if time.time() >= deadline:
             return None
-        time.sleep(0.1)
+        sleep(0.1)
 
 
 def do_action(action, index):
@@ -178,6 +206,9 @@ def scores_of(game):
 
 
 def main():
+    pyatspi.Registry.registerEventListener(
+        listen, "object:property-change:accessible-name", "object:property-change:accessible-description",
+        "object:state-changed:focused")
     app = find_app()
     front = window(app, "About Ludrim")
     if not front:
@@ -190,12 +221,15 @@ def main():
         fail("no size dialog")
     check_names(sizes)
     press(find(sizes, pyatspi.ROLE_RADIO_BUTTON, "5 x 5"))
-    time.sleep(0.3)
+    sleep(0.3)
     press(find(sizes, pyatspi.ROLE_PUSH_BUTTON, "OK"))
 
     game = window(app, r"Ludrim \[5 x 5\]")
     if not game:
         fail("no game window")
+    # No window manager runs on the virtual screen to give the new window the input focus, as one
+    # does on a desktop: xdotool stands in for it. Nothing else is done through X.
+    subprocess.run(["xdotool", "search", "--name", r"^Ludrim \[5 x 5\]$", "windowfocus"], check=False)
     board = find(game, pyatspi.ROLE_TABLE)
     if not board:
         fail("no board table")
@@ -219,7 +253,7 @@ def main():
             last_note = note
         taken = take_turn(board)
         if taken is None:
-            time.sleep(0.2)
+            sleep(0.2)
             continue
         moves += 1
         log("%s; took %s" % (label_named(game, r".+'s turn - .+"), taken))
@@ -230,7 +264,7 @@ def main():
                           for r in range(5) for c in range(5)]
             if taken.rsplit(",", 1)[0] + ", marker" in cell_state:
                 break
-            time.sleep(0.05)
+            sleep(0.05)
         else:
             fail("the move on %s was not made" % taken)
         log("  scores: %s" % "; ".join(scores_of(game)))
@@ -254,6 +288,20 @@ def main():
     banner = [acc.name for acc, _ in walk(scoreboard) if acc.name and acc.getRole() != pyatspi.ROLE_DIALOG]
     log("score board: %s" % "; ".join(banner[:6]))
     press(find(scoreboard, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    sleep(0.5)
+    # What a listener was told without looking: turns, moves, the frame's cells and the result.
+    told = {
+        "turn texts": heard_any("object:property-change:accessible-name", "label", r".+'s turn - .+"),
+        "moves": heard_any("object:property-change:accessible-description", "table", r".+ took row \d+, column \d+, -?\d+"),
+        "focused cells": heard_any("object:state-changed:focused", "table cell", r"row \d+, column \d+, .+"),
+        "scores": heard_any("object:property-change:accessible-name", "label", r".+: -?\d+"),
+        "result": heard_any("object:property-change:accessible-name", "label", r".+ (beat|drawn with) .+"),
+    }
+    for what, texts in told.items():
+        log("heard %d %s%s" % (len(texts), what, (", last: " + texts[-1]) if texts else ""))
+        if not texts:
+            kinds = sorted({"%s on %s" % (t, r) for t, r, _ in heard})
+            fail("no %s were announced; heard: %s" % (what, ", ".join(kinds)))
     if unnamed:
         fail("%d unnamed controls" % len(unnamed))
     log("played %d moves; %d controls checked, every one named" % (moves, len(checked)))
