@@ -98,6 +98,7 @@ TEST_F(AccessibleWindowsTest, TheGameWindowsBoardIsATableWhoseFocusedCellIsTheKe
     EXPECT_EQ(board->tableInterface()->rowCount(), 6);
     EXPECT_EQ(board->tableInterface()->columnCount(), 6);
     ASSERT_TRUE(Engine->hasFocus());
+    QTest::keyClick(Engine, Qt::Key_Right); // the frame is up once the keyboard is used, whatever else shows it
     const TGridCoord frame = Engine->FocusFrame();
     ASSERT_GE(frame.Col, 0);
     QAccessibleInterface* focused = board->focusChild();
