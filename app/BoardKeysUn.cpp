@@ -15,36 +15,14 @@ TBoardKeys::TBoardKeys(TLudrim* engine) : QObject(engine), FEngine(engine)
 
 void TBoardKeys::HookEngine()
 {
-    TLudrim* engine = FEngine;
-    auto turn = engine->OnTurn;
-    engine->OnTurn = [this, turn](QObject* sender, int player) {
-        if (turn)
-            turn(sender, player);
-        Refresh(true);
-    };
-    auto gameOver = engine->OnGameOver;
-    engine->OnGameOver = [this, gameOver](QObject* sender, TLudrimGameResult result) {
-        Hide();
-        if (gameOver)
-            gameOver(sender, result);
-    };
-    auto sizeChanged = engine->OnSizeChanged;
-    engine->OnSizeChanged = [this, sizeChanged](QObject* sender) {
-        Hide();
-        if (sizeChanged)
-            sizeChanged(sender);
-    };
+    TLudrim::TFollower follower;
+    follower.AfterTurn = [this](QObject*, int) { Refresh(true); };
+    follower.BeforeGameOver = [this](QObject*) { Hide(); };
+    follower.BeforeSizeChanged = [this](QObject*) { Hide(); };
     // A click starts a move's flash: the frame goes first, and comes back if nothing was taken.
-    auto mouseDown = engine->OnMouseDown;
-    QPointer<TLudrim> guarded = engine;
-    engine->OnMouseDown = [this, guarded, mouseDown](QObject* sender, TMouseButton button, TShiftState shift,
-                                                     int x, int y) {
-        Hide();
-        if (mouseDown)
-            mouseDown(sender, button, shift, x, y);
-        if (guarded)
-            Refresh(false);
-    };
+    follower.BeforeMouseDown = [this](QObject*) { Hide(); };
+    follower.AfterMouseDown = [this](QObject*) { Refresh(false); };
+    FEngine->Follow(this, std::move(follower));
 }
 
 TGridCoord TBoardKeys::Frame() const

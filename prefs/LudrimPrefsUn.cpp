@@ -12,23 +12,6 @@ void TLudrimGamePreferences::CopyPlayersFrom(const TLudrimGamePreferences& sourc
     FPlayer2Level = source.FPlayer2Level;
 }
 
-namespace {
-const char* const kLevelNames[] = {"Classic", "Strong", "Expert"};
-}
-
-const char* LudrimPlayerLevelName(TLudrimPlayerLevel level)
-{
-    return kLevelNames[level];
-}
-
-TLudrimPlayerLevel LudrimPlayerLevelOfName(const std::string& name)
-{
-    for (int i = 0; i < 3; ++i)
-        if (name == kLevelNames[i])
-            return static_cast<TLudrimPlayerLevel>(i);
-    return plClassic;
-}
-
 void TLudrimGamePreferences::Assign(const TPersistent& source)
 {
     auto prefs = dynamic_cast<const TLudrimGamePreferences*>(&source);
