@@ -124,7 +124,7 @@ void TfrmLudrimGame::FormCreate()
     FEngine->OnMoveFinished = [this](QObject* s) { EngineMoveFinished(s); };
     new TBoardKeys(FEngine); // keyboard play, beside the handlers whenever they are assigned
     FEngine->OnHistoryChanged = [this](QObject* s) { EngineHistoryChanged(s); };
-    new TLudrimAnnouncer(FEngine); // screen readers; follows every handler above
+    new TLudrimAnnouncer(FEngine); // screen readers
     EngineHistoryChanged(FEngine);
     PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);
     PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));

@@ -368,52 +368,23 @@ TLudrimAnnouncer* TLudrimAnnouncer::Of(const TLudrim* engine)
 
 void TLudrimAnnouncer::HookEngine()
 {
-    TLudrim* engine = FEngine;
-    auto score = engine->OnScore;
-    engine->OnScore = [this, score](QObject* sender, int one, int two, int last) {
-        NoteMove();
-        if (score)
-            score(sender, one, two, last);
-    };
-    auto newGame = engine->OnNewGame;
-    engine->OnNewGame = [this, newGame](QObject* sender) {
+    TLudrim::TFollower follower;
+    follower.AfterScore = [this](QObject*) { NoteMove(); };
+    follower.AfterNewGame = [this](QObject*) {
         FMovesSeen = FEngine->TotalMovesMade();
         Announce(QString());
-        if (newGame)
-            newGame(sender);
         SyncCells();
     };
-    auto gameOver = engine->OnGameOver;
-    engine->OnGameOver = [this, gameOver](QObject* sender, TLudrimGameResult result) {
-        if (gameOver)
-            gameOver(sender, result);
-        SyncCells();
-    };
-    auto sizeChanged = engine->OnSizeChanged;
-    engine->OnSizeChanged = [this, sizeChanged](QObject* sender) {
-        if (sizeChanged)
-            sizeChanged(sender);
-        ResetCells();
-    };
-    auto history = engine->OnHistoryChanged;
-    engine->OnHistoryChanged = [this, history](QObject* sender) {
+    // The game has ended here; the game-over handler may wait on the score board.
+    follower.BeforeGameOver = [this](QObject*) { SyncCells(); };
+    follower.BeforeSizeChanged = [this](QObject*) { ResetCells(); };
+    follower.AfterHistoryChanged = [this](QObject*) {
         FMovesSeen = FEngine->TotalMovesMade(); // an undo or redo is no new move
-        if (history)
-            history(sender);
         SyncCells();
     };
-    auto finished = engine->OnMoveFinished;
-    engine->OnMoveFinished = [this, finished](QObject* sender) {
-        if (finished)
-            finished(sender);
-        SyncCells();
-    };
-    auto hint = engine->OnHintChanged;
-    engine->OnHintChanged = [this, hint](QObject* sender) {
-        NoteHint();
-        if (hint)
-            hint(sender);
-    };
+    follower.AfterMoveFinished = [this](QObject*) { SyncCells(); };
+    follower.AfterHintChanged = [this](QObject*) { NoteHint(); };
+    FEngine->Follow(this, std::move(follower));
 }
 
 bool TLudrimAnnouncer::Listening() const

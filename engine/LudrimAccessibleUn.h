@@ -33,8 +33,8 @@ bool LudrimTakeCellLater(TLudrim& engine, int Col, int Row);
 class TLudrimAnnouncer : public QObject {
     Q_OBJECT
 public:
-    // Follows the engine's score, turn, game-over, size, hint, history and new-game events, calling
-    // the handlers assigned before it; create it after the engine's owner has assigned its own.
+    // Follows the engine's score, game-over, size, hint, history, move and new-game events beside
+    // their handlers, whenever those are assigned.
     explicit TLudrimAnnouncer(TLudrim* engine);
 
     // The announcer of an engine; null when it has none.

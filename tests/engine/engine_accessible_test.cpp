@@ -179,21 +179,35 @@ TEST_F(AccessibleBoardTest, TheFramedCellIsTheFocusedOneAndMovingTheFrameSendsIt
 TEST_F(AccessibleBoardTest, CellsReportTheirNewNamesAndStatesAfterAMove)
 {
     StartHumanGame5();
-    SetPosition(kPosition, 0);
-    Engine->OnHistoryChanged(Engine); // as the engine does at a turn: the announcer takes its picture
+    const TGridCoord oldMarker{Engine->MarkerCol(), Engine->MarkerRow()};
+    std::vector<bool> before;
+    for (int i = 0; i < 25; ++i)
+        before.push_back(LudrimMayTakeCell(*Engine, i % 5, i / 5));
+    const int col = static_cast<int>(std::find(before.begin() + oldMarker.Row * 5, before.begin() + oldMarker.Row * 5 + 5,
+                                               true) -
+                                     (before.begin() + oldMarker.Row * 5));
+    ASSERT_LT(col, 5);
     Seen.clear();
-    Cell(4, 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Cell(col, oldMarker.Row)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(testsupport::WaitFor([this] { return Engine->TotalMovesMade() == 1 && !Engine->MoveRunning(); }));
-    const auto count = [this](QAccessible::Event type, int col, int row) {
+    const auto count = [this](QAccessible::Event type, int index) {
         return std::count_if(Seen.begin(), Seen.end(), [&](const TSeenEvent& e) {
-            return e.Type == type && e.Object == Engine && e.Child == row * 5 + col;
+            return e.Type == type && e.Object == Engine && e.Child == index;
         });
     };
-    EXPECT_EQ(count(QAccessible::NameChanged, 0, 1), 1) << "the old marker cell is taken";
-    EXPECT_EQ(count(QAccessible::NameChanged, 4, 1), 1) << "the cell taken is the marker";
-    EXPECT_EQ(count(QAccessible::NameChanged, 3, 1), 0);
-    EXPECT_EQ(count(QAccessible::StateChanged, 3, 1), 1) << "row 2 is no longer the mover's";
-    EXPECT_EQ(count(QAccessible::StateChanged, 4, 0), 1) << "column 5 is now";
+    // Names: the old marker cell is taken, the cell taken is the marker; nothing else changed.
+    for (int i = 0; i < 25; ++i) {
+        const bool renamed = i == oldMarker.Row * 5 + oldMarker.Col || i == oldMarker.Row * 5 + col;
+        EXPECT_EQ(count(QAccessible::NameChanged, i), renamed ? 1 : 0) << i;
+    }
+    // States: the old row's cells are no longer the mover's, the new column's are.
+    int changed = 0;
+    for (int i = 0; i < 25; ++i) {
+        const bool flipped = before[i] != LudrimMayTakeCell(*Engine, i % 5, i / 5);
+        changed += flipped;
+        EXPECT_EQ(count(QAccessible::StateChanged, i), flipped ? 1 : 0) << i;
+    }
+    EXPECT_GT(changed, 2);
 }
 
 TEST_F(AccessibleBoardTest, TheComputersMoveIsSpokenWithItsCellAndValue)
