@@ -6,7 +6,8 @@ scores, the turn and the result are read from their accessible names, and the sc
 ends the game is closed with its OK button. Fails on any control without a name that it meets.
 
 Run by scripts/a11y-play.sh, which gives it a virtual screen, a private D-Bus session and the
-accessibility bus. Usage: a11y-play.py (the program must be starting or running)."""
+accessibility bus. Usage: a11y-play.py PROGRAM LOG: starts PROGRAM (output to LOG) once it listens,
+and ends it at the end."""
 import re
 import subprocess
 import sys
@@ -206,9 +207,24 @@ def scores_of(game):
 
 
 def main():
+    # Listening first: the program learns at its start which events anyone listens to.
     pyatspi.Registry.registerEventListener(
         listen, "object:property-change:accessible-name", "object:property-change:accessible-description",
         "object:state-changed:focused")
+    sleep(0.5)
+    with open(sys.argv[2], "w") as output:
+        program = subprocess.Popen([sys.argv[1]], stdout=output, stderr=subprocess.STDOUT)
+    try:
+        play()
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
+def play():
     app = find_app()
     front = window(app, "About Ludrim")
     if not front:

@@ -16,16 +16,12 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# Inside the D-Bus session: the program in the background, the player in the foreground; the
-# program is ended by its id whatever the player's outcome.
+# Inside the D-Bus session the player starts the program once it listens, and ends it.
 cat > "$work/session.sh" <<'EOF'
 set -u
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/ludrim" > "$1/ludrim.log" 2>&1 &
-program=$!
-timeout 240 /usr/bin/python3 "$2"
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+timeout 240 /usr/bin/python3 "$2" "$1/ludrim" "$1/ludrim.log"
 status=$?
-kill "$program" 2>/dev/null
-wait "$program" 2>/dev/null
 if [ $status -ne 0 ]; then
   echo "-- program output:"
   cat "$1/ludrim.log"
