@@ -8,6 +8,7 @@
 #include "toolkit/gui/GraphicsUn.h"
 #include "toolkit/gui/PlacementUn.h"
 
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -17,6 +18,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,12 +101,16 @@ void TfrmAnalysis::BuildLayout(const TAnalysisChartModule& chart)
     }
     chvGame->setObjectName(QStringLiteral("chvGame"));
     chvGame->setMinimumSize(360, 300);
+    chvGame->setAccessibleName(tr("Chart of the score difference"));
+    if (auto area = qobject_cast<QAbstractScrollArea*>(chvGame)) // the part that takes the focus
+        area->viewport()->setAccessibleName(chvGame->accessibleName());
     middle->addWidget(chvGame, 1);
     layout->addLayout(middle, 1);
 
     auto bottom = new QHBoxLayout;
     pbAnalysis = new QProgressBar(this);
     pbAnalysis->setObjectName(QStringLiteral("pbAnalysis"));
+    pbAnalysis->setAccessibleName(tr("Analysis progress"));
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);
@@ -122,6 +129,7 @@ void TfrmAnalysis::BuildTable()
 {
     tblMoves = new QTableWidget(0, colCount, this);
     tblMoves->setObjectName(QStringLiteral("tblMoves"));
+    tblMoves->setAccessibleName(tr("Moves"));
     for (int c = 0; c < colCount; ++c) {
         auto header = new QTableWidgetItem(QString::fromLatin1(kHeaders[c]));
         header->setToolTip(QString::fromLatin1(kHeaderHints[c]));
@@ -252,6 +260,31 @@ void TfrmAnalysis::ShowAnalysis()
     ShowTotals();
     if (FChart)
         FChart->Fill(chvGame, FAnalysis, MoveNumber(0), FNames, palette());
+    chvGame->setAccessibleDescription(ChartSummary());
+    if (auto area = qobject_cast<QAbstractScrollArea*>(chvGame))
+        area->viewport()->setAccessibleDescription(chvGame->accessibleDescription());
+}
+
+// The chart in words, for a screen reader: where the game went and where best play would have.
+QString TfrmAnalysis::ChartSummary() const
+{
+    const std::vector<TLudrimMoveVerdict>& moves = FAnalysis.Moves;
+    if (moves.empty())
+        return tr("No moves analysed yet.");
+    const auto [low, high] = std::minmax_element(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
+        return a.DiffAfter < b.DiffAfter;
+    });
+    return tr("%1 minus %2 after each move, moves %3 to %4: %5 at the end, lowest %6 after move %7, "
+              "highest %8 after move %9. Best play from the first move would end at %10.")
+        .arg(FNames[0], FNames[1])
+        .arg(MoveNumber(0))
+        .arg(MoveNumber(static_cast<int>(moves.size()) - 1))
+        .arg(moves.back().DiffAfter)
+        .arg(low->DiffAfter)
+        .arg(MoveNumber(static_cast<int>(low - moves.begin())))
+        .arg(high->DiffAfter)
+        .arg(MoveNumber(static_cast<int>(high - moves.begin())))
+        .arg(moves.front().BestFinalDiff);
 }
 
 void TfrmAnalysis::FillTable()

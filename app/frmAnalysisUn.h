@@ -67,6 +67,7 @@ private:
     void FillRow(int k);
     void MarkMistake();
     void ShowTotals();
+    QString ChartSummary() const;
     // Move k of the record as the game counts it.
     int MoveNumber(int k) const;
     QString CellText(int k, int index) const;

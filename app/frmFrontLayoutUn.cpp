@@ -123,10 +123,13 @@ void TfrmLudrimGame::BuildScores(QWidget* pane)
     group->setGeometry(8, 8, 153, 97);
     lblPlayerName1 = MakeNameLabel(group, "lblPlayerName1", 24, QStringLiteral("Player 1"));
     lblPlayerName2 = MakeNameLabel(group, "lblPlayerName2", 48, QStringLiteral("Player 2"));
-    MakeNameLabel(group, "Label1", 72, QStringLiteral("Last Cell Value"));
+    QLabel* label = MakeNameLabel(group, "Label1", 72, QStringLiteral("Last Cell Value"));
     txtScore1 = MakeStaticText(group, "txtScore1", QRect(112, 24, 33, 17), QStringLiteral("000"));
     txtScore2 = MakeStaticText(group, "txtScore2", QRect(112, 48, 33, 17), QStringLiteral("000"));
     txtLastCellValue = MakeStaticText(group, "txtLastCellValue", QRect(112, 72, 33, 17), QStringLiteral("???"));
+    // A screen reader goes through the group line by line: each name, then its number.
+    for (QLabel* w : {lblPlayerName1, txtScore1, lblPlayerName2, txtScore2, label, txtLastCellValue})
+        w->raise();
 }
 
 void TfrmLudrimGame::BuildMessagePanel(QWidget* pane)

@@ -8,6 +8,7 @@
 #include "app/frmAboutUn.h"
 #include "app/frmAnalysisUn.h"
 #include "controls/GenLibUn.h"
+#include "engine/LudrimAccessibleUn.h"
 #include "engine/LudrimUn.h"
 #include "prefs/frmPrefUn.h"
 #include "scoreboard/frmGameBoardUn.h"
@@ -111,6 +112,7 @@ void TfrmLudrimGame::SetStatusText(const QString& text)
 
 void TfrmLudrimGame::FormCreate()
 {
+    InstallLudrimAccessibility();
     FEngine = new TLudrim(pnlGrid);
     FEngine->setObjectName(QStringLiteral("Engine"));
     FEngine->SetAlign(alClient);
@@ -124,6 +126,7 @@ void TfrmLudrimGame::FormCreate()
     FEngine->OnMoveFinished = [this](QObject* s) { EngineMoveFinished(s); };
     new TBoardKeys(FEngine); // keyboard play, beside the handlers whenever they are assigned
     FEngine->OnHistoryChanged = [this](QObject* s) { EngineHistoryChanged(s); };
+    new TLudrimAnnouncer(FEngine); // screen readers
     EngineHistoryChanged(FEngine);
     PreferencesWindow = new TfrmPreferences(this, FData.Preferences());
     PreferencesWindow->setObjectName(QStringLiteral("PreferencesWindow"));
@@ -286,6 +289,7 @@ void TfrmLudrimGame::ApplyPreferences()
     SetTextColour(lblPlayerName2, prefs.Player2Colour());
     lblPlayerName2->setText(Q(prefs.Player2Name()));
     lblPlayerName2->adjustSize();
+    NameScores();
     FGameBoard->ApplyPreferences(PreferencesWindow->Preferences());
     ShowPlayersMessage();
 }
@@ -422,7 +426,17 @@ void TfrmLudrimGame::EngineScore(QObject*, int Player1ScoreValue, int Player2Sco
     txtScore1->setNum(Player1ScoreValue);
     txtScore2->setNum(Player2ScoreValue);
     txtLastCellValue->setNum(LastCellValue);
+    NameScores();
     ProcessMessages();
+}
+
+// A screen reader hears each number with whose it is; the names change with the numbers.
+void TfrmLudrimGame::NameScores()
+{
+    const TLudrimGamePreferences& prefs = FEngine->Preferences();
+    txtScore1->setAccessibleName(tr("%1: %2").arg(Q(prefs.Player1Name()), txtScore1->text()));
+    txtScore2->setAccessibleName(tr("%1: %2").arg(Q(prefs.Player2Name()), txtScore2->text()));
+    txtLastCellValue->setAccessibleName(tr("Last cell value: %1").arg(txtLastCellValue->text()));
 }
 
 void TfrmLudrimGame::EngineNewGame(QObject*)

@@ -97,6 +97,7 @@ private:
     void ApplyPreferences();
     void ApplyPlayerTypes();
     void SetStatusText(const QString& text);
+    void NameScores();
 
     void EngineScore(QObject* Sender, int Player1ScoreValue, int Player2ScoreValue, int LastCellValue);
     void EngineNewGame(QObject* Sender);

@@ -101,6 +101,8 @@ void TfrmSplash::BuildInfoPanels(QWidget* surround)
     logo->setCursor(Qt::PointingHandCursor);
     logo->setToolTip(QStringLiteral("double-click to visit our web site: ") + WebPageWithoutScheme());
     logo->setStatusTip(logo->toolTip());
+    logo->setAccessibleName(tr("Dudeza Ludrim logo"));
+    logo->setAccessibleDescription(logo->toolTip());
     OnClick(logo, [this, logo]() { imgLogoDblClick(logo); }, true);
 
     QFrame* titlePanel = MakePanel(surround, "Panel3", QRect(216, 8, 233, 126), TBevel::Single);

@@ -33,6 +33,7 @@ void TTitleBlock::SetAction(QAction* action)
 void TTitleBlock::ActionChanged()
 {
     FCaption = FAction->text();
+    setAccessibleName(FCaption);
     setStatusTip(FAction->statusTip());
     setEnabled(FAction->isEnabled());
     setVisible(FAction->isVisible());
@@ -103,6 +104,7 @@ void TTitleBlock::SetBordersVisible(TTitleBlockBordersVisible borders)
 void TTitleBlock::SetCaption(const QString& caption)
 {
     FCaption = caption;
+    setAccessibleName(caption); // what it paints, for a screen reader
     update();
 }
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -135,6 +136,39 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place
     if (notDefault)
         button->setAutoDefault(false);
     return button;
+}
+
+QString ColourInWords(TColor colour)
+{
+    struct TNamed {
+        const char* Name;
+        QRgb Rgb;
+    };
+    static const TNamed kNames[] = {
+        QT_TRANSLATE_NOOP("Colours", "black"),  0x000000, QT_TRANSLATE_NOOP("Colours", "maroon"),  0x800000,
+        QT_TRANSLATE_NOOP("Colours", "green"),  0x008000, QT_TRANSLATE_NOOP("Colours", "olive"),   0x808000,
+        QT_TRANSLATE_NOOP("Colours", "navy"),   0x000080, QT_TRANSLATE_NOOP("Colours", "purple"),  0x800080,
+        QT_TRANSLATE_NOOP("Colours", "teal"),   0x008080, QT_TRANSLATE_NOOP("Colours", "grey"),    0x808080,
+        QT_TRANSLATE_NOOP("Colours", "silver"), 0xC0C0C0, QT_TRANSLATE_NOOP("Colours", "red"),     0xFF0000,
+        QT_TRANSLATE_NOOP("Colours", "lime"),   0x00FF00, QT_TRANSLATE_NOOP("Colours", "yellow"),  0xFFFF00,
+        QT_TRANSLATE_NOOP("Colours", "blue"),   0x0000FF, QT_TRANSLATE_NOOP("Colours", "fuchsia"), 0xFF00FF,
+        QT_TRANSLATE_NOOP("Colours", "aqua"),   0x00FFFF, QT_TRANSLATE_NOOP("Colours", "white"),   0xFFFFFF,
+        QT_TRANSLATE_NOOP("Colours", "orange"), 0xFFA500, QT_TRANSLATE_NOOP("Colours", "brown"),   0xA52A2A,
+        QT_TRANSLATE_NOOP("Colours", "pink"),   0xFFC0CB,
+    };
+    const QColor c = ToQColor(colour);
+    const TNamed* best = nullptr;
+    int bestDistance = 0;
+    for (const TNamed& named : kNames) {
+        const int dr = c.red() - qRed(named.Rgb), dg = c.green() - qGreen(named.Rgb), db = c.blue() - qBlue(named.Rgb);
+        const int distance = dr * dr + dg * dg + db * db;
+        if (!best || distance < bestDistance) {
+            best = &named;
+            bestDistance = distance;
+        }
+    }
+    const QString name = QCoreApplication::translate("Colours", best->Name);
+    return bestDistance == 0 ? name : QCoreApplication::translate("Colours", "near %1").arg(name);
 }
 
 QString TextOfBytes(const std::string& bytes)

@@ -53,6 +53,10 @@ void OnClick(QWidget* widget, std::function<void()> onClick, bool doubleClick = 
 // systems may hold (player names above all).
 QString TextOfBytes(const std::string& bytes);
 
+// A colour as a screen reader says it: the name of the nearest of the basic colours, "near" it
+// unless it is that colour ("green", "near blue").
+QString ColourInWords(TColor colour);
+
 // Colours widget's text with colour, made readable against the window colour of its palette.
 void SetTextColour(QWidget* widget, TColor colour);
 

@@ -24,7 +24,7 @@ bool TLudrim::ResetGame()
         return false;
     FSession.Begin();
     SetCurrentPlayer(0);
-    return Notify(OnNewGame);
+    return Notify(OnNewGame) && Tell(&TFollower::AfterNewGame);
 }
 
 bool TLudrim::GenerateBoard()

@@ -92,7 +92,7 @@ bool TLudrim::RestorePosition(const TLudrimGameFileData& data)
 bool TLudrim::ResumeLoadedGame()
 {
     FSession.Begin();
-    if (!FireScore() || !Notify(OnNewGame))
+    if (!FireScore() || !Notify(OnNewGame) || !Tell(&TFollower::AfterNewGame))
         return false;
     FFlashCol = MarkerCol();
     FFlashRow = MarkerRow();

@@ -62,5 +62,5 @@ void TLudrim::ShowSteppedPosition()
 
 bool TLudrim::FireHistory()
 {
-    return Notify(OnHistoryChanged);
+    return Notify(OnHistoryChanged) && Tell(&TFollower::AfterHistoryChanged);
 }

@@ -107,7 +107,8 @@ void TLudrim::HintFound(int move, TLudrimPosition position)
     frame->setGeometry(CellRect(frame->Cell.Col, frame->Cell.Row).ToQRect());
     frame->show();
     frame->raise();
-    Notify(OnHintChanged);
+    if (Notify(OnHintChanged))
+        Tell(&TFollower::AfterHintChanged);
 }
 
 TGridCoord TLudrim::HintCell() const
@@ -124,5 +125,5 @@ bool TLudrim::HideHint()
     if (!FHintFrame || FHintFrame->isHidden())
         return true;
     FHintFrame->hide();
-    return Notify(OnHintChanged);
+    return Notify(OnHintChanged) && Tell(&TFollower::AfterHintChanged);
 }

@@ -200,8 +200,8 @@ void TLudrim::MakeMove(int I)
         return;
     HighlightLine(false);
     FinishTurn();
-    if (alive)
-        Notify(OnMoveFinished);
+    if (alive && Notify(OnMoveFinished))
+        Tell(&TFollower::AfterMoveFinished);
 }
 
 bool TLudrim::TakeCell(int Col, int Row)
@@ -341,5 +341,5 @@ void TLudrim::Follow(QObject* Owner, TFollower Follower)
 
 bool TLudrim::FireScore()
 {
-    return Notify(OnScore, PlayerScore(0), PlayerScore(1), LastCellValue());
+    return Notify(OnScore, PlayerScore(0), PlayerScore(1), LastCellValue()) && Tell(&TFollower::AfterScore);
 }

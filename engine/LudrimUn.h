@@ -173,6 +173,11 @@ public:
         TLudrimOnTurnEvent AfterTurn;         // after OnTurn
         TLudrimNotifyEvent BeforeGameOver;    // before OnGameOver
         TLudrimNotifyEvent BeforeSizeChanged; // before OnSizeChanged
+        TLudrimNotifyEvent AfterScore;          // after OnScore
+        TLudrimNotifyEvent AfterNewGame;        // after OnNewGame
+        TLudrimNotifyEvent AfterHistoryChanged; // after OnHistoryChanged
+        TLudrimNotifyEvent AfterMoveFinished;   // after OnMoveFinished
+        TLudrimNotifyEvent AfterHintChanged;    // after OnHintChanged
     };
     // Follower is called until Owner is destroyed.
     void Follow(QObject* Owner, TFollower Follower);

@@ -45,6 +45,7 @@ void TCustomGameGrid::SetFocusFrame(TGridCoord value)
     update(FocusFrameRect());
     FFocusFrame = value;
     update(FocusFrameRect());
+    emit FocusFrameChanged();
 }
 
 QRect TCustomGameGrid::FocusFrameRect() const

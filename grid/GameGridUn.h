@@ -158,6 +158,10 @@ public:
     TGridNotifyEvent OnEnter;
     TGridNotifyEvent OnExit;
 
+signals:
+    // The focus frame went to another cell, or away.
+    void FocusFrameChanged();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

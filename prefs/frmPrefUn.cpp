@@ -98,6 +98,16 @@ QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
     level->setEnabled(false);
     connect(computer, &QCheckBox::toggled, level, &QComboBox::setEnabled);
     (player == 1 ? cmbPlayer1Level : cmbPlayer2Level) = level;
+    // For a screen reader: each control says whose it is, and they are read in the order they are
+    // used (name, colour, computer, level).
+    edit->setAccessibleName(tr("Player %1 name").arg(player));
+    panel->setAccessibleName(tr("Player %1 colour").arg(player));
+    panel->setAccessibleDescription(tr("Space or Enter chooses another colour"));
+    computer->setAccessibleName(tr("Player %1 played by the computer").arg(player));
+    level->setAccessibleName(tr("Player %1 level").arg(player));
+    for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(edit), static_cast<QWidget*>(colour),
+                       static_cast<QWidget*>(panel), static_cast<QWidget*>(computer), static_cast<QWidget*>(level)})
+        w->raise();
     if (player == 1) {
         name->setBuddy(edit);
         colour->setBuddy(panel);
@@ -166,6 +176,7 @@ void TfrmPreferences::SetPanelColour(int player, TColor colour)
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, ToQColor(colour));
     panel->setPalette(pal);
+    panel->setAccessibleName(tr("Player %1 colour: %2").arg(player).arg(ColourInWords(colour)));
 }
 
 bool TfrmPreferences::eventFilter(QObject* watched, QEvent* event)

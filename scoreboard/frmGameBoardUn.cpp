@@ -91,6 +91,9 @@ void TfrmGameBoard::CreateControls()
     imgWonLeft->setPixmap(WinMark(true));
     imgWonRight = MakePlainLabel(GroupBox1, QStringLiteral("imgWonRight"), QString(), QRect(120, 48, 16, 16));
     imgWonRight->setPixmap(WinMark(false));
+    // The two marks say one thing; a screen reader hears it from the count they frame.
+    imgWonLeft->setAccessibleName(tr("mark of the last game's size"));
+    imgWonRight->setAccessibleName(imgWonLeft->accessibleName());
     CreateButtons();
 }
 
@@ -194,8 +197,13 @@ void TfrmGameBoard::ShowSize(TLudrimGameSize size)
     const auto row = static_cast<std::size_t>(size);
     txtScore1[row]->setText(QString::number(item.Player1()));
     txtScore2[row]->setText(QString::number(item.Player2()));
+    NameCounts(size);
     imgWonLeft->hide();
     imgWonRight->hide();
+    for (std::size_t k = 0; k < txtScore1.size(); ++k) {
+        txtScore1[k]->setAccessibleDescription(QString());
+        txtScore2[k]->setAccessibleDescription(QString());
+    }
     if (const int marked = FModel->MarkedPlayer(size)) {
         const QLabel* count = (marked == 1 ? txtScore1 : txtScore2)[row];
         const int top = txtScore1[row]->y();
@@ -203,6 +211,7 @@ void TfrmGameBoard::ShowSize(TLudrimGameSize size)
         imgWonRight->move(count->x() + 35, top);
         imgWonLeft->show();
         imgWonRight->show();
+        (marked == 1 ? txtScore1 : txtScore2)[row]->setAccessibleDescription(tr("last game"));
     }
     tbWinnerMsg->SetCaption(TextOfBytes(FModel->BannerText(size)));
 }
@@ -221,6 +230,21 @@ void TfrmGameBoard::ShowPlayers()
     lblPlayerName2->setText(TextOfBytes(prefs->Player2Name()));
     SetShapeColour(shpPlayer1, prefs->Player1Colour());
     SetShapeColour(shpPlayer2, prefs->Player2Colour());
+    shpPlayer1->setAccessibleName(tr("%1's colour: %2").arg(lblPlayerName1->text(), ColourInWords(prefs->Player1Colour())));
+    shpPlayer2->setAccessibleName(tr("%1's colour: %2").arg(lblPlayerName2->text(), ColourInWords(prefs->Player2Colour())));
+    for (int size = 0; size < kGameSizeCount; ++size)
+        NameCounts(static_cast<TLudrimGameSize>(size));
+}
+
+// A screen reader hears each count with its size and player: "5 x 5, Ann: 3".
+void TfrmGameBoard::NameCounts(TLudrimGameSize size)
+{
+    const auto row = static_cast<std::size_t>(size);
+    const QString sizeText = QString::fromStdString(GameSizeText(size));
+    txtScore1[row]->setAccessibleName(
+        tr("%1, %2: %3").arg(sizeText, lblPlayerName1->text(), txtScore1[row]->text()));
+    txtScore2[row]->setAccessibleName(
+        tr("%1, %2: %3").arg(sizeText, lblPlayerName2->text(), txtScore2[row]->text()));
 }
 
 void TfrmGameBoard::ApplyPreferences(TLudrimGamePreferences* prefs)

@@ -43,6 +43,7 @@ public:
     void ShowSize(TLudrimGameSize size);
     void ShowAllSizes();
     void ShowPlayers();
+    void NameCounts(TLudrimGameSize size);
     // Saves the tallies under the old players, takes prefs (not owned), loads theirs.
     void ApplyPreferences(TLudrimGamePreferences* prefs);
     void ClearScores();

@@ -13,6 +13,7 @@ test=(
   clang libclang-rt-14-dev
   xvfb xauth imagemagick xdotool
   desktop-file-utils appstream
+  python3-pyatspi at-spi2-core dbus-daemon
 )
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;

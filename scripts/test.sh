@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite:
 #  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests,
-#     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli;
+#     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli,
+#     and a whole game played through the accessibility bus as a screen reader reads it;
 #  2. a Release build of the program, its tools and the benchmarks, warnings as errors (the
 #     optimiser finds warnings a Debug build never shows);
 #  3. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -19,6 +20,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Install into a temporary prefix and validate it"
 bash scripts/check-install.sh build
+
+echo "== A whole game against the computer through the accessibility bus (AT-SPI)"
+bash scripts/a11y-play.sh build
 
 echo "== Release build of the program and the benchmarks (warnings are errors)"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUDRIM_WERROR=ON -DLUDRIM_BUILD_TESTS=OFF
