@@ -1,5 +1,7 @@
 #include "prefs/LudrimPrefsUn.h"
 
+#include <QtGlobal>
+
 void TLudrimGamePreferences::CopyPlayersFrom(const TLudrimGamePreferences& source)
 {
     FPlayer1Name = source.FPlayer1Name;
@@ -13,7 +15,10 @@ void TLudrimGamePreferences::CopyPlayersFrom(const TLudrimGamePreferences& sourc
 }
 
 namespace {
-const char* const kLevelNames[] = {"Classic", "Strong", "Expert"};
+// Stored in "Settings.dat" as they stand; shown translated (context "TLudrimPlayerLevel").
+const char* const kLevelNames[] = {QT_TRANSLATE_NOOP("TLudrimPlayerLevel", "Classic"),
+                                   QT_TRANSLATE_NOOP("TLudrimPlayerLevel", "Strong"),
+                                   QT_TRANSLATE_NOOP("TLudrimPlayerLevel", "Expert")};
 }
 
 const char* LudrimPlayerLevelName(TLudrimPlayerLevel level)

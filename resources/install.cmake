@@ -4,7 +4,8 @@
 set(LUDRIM_RES ${CMAKE_SOURCE_DIR}/resources)
 set(LUDRIM_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/ludrim)
 
-install(FILES ${LUDRIM_RES}/Help.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/ludrim)
+install(FILES ${LUDRIM_RES}/Help.hlp ${LUDRIM_RES}/Help_de.hlp ${LUDRIM_RES}/Help_fr.hlp
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/ludrim)
 install(FILES ${LUDRIM_RES}/${LUDRIM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${LUDRIM_RES}/${LUDRIM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${LUDRIM_RES}/ludrim-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages

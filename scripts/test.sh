@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite:
 #  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests,
+#     a check that every shipped language translates every text (scripts/check-translations.sh),
 #     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli;
 #  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. the fuzz targets, built with clang and run for a short while each.
@@ -14,6 +15,9 @@ echo "== Debug build and tests (warnings are errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Translations: every shipped language complete"
+bash scripts/check-translations.sh
 
 echo "== Install into a temporary prefix and validate it"
 bash scripts/check-install.sh build
