@@ -14,6 +14,7 @@ test=(
   clang libclang-rt-14-dev
   xvfb xauth imagemagick xdotool
   desktop-file-utils appstream
+  dpkg-dev lintian
 )
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;

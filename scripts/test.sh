@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and runs the whole test suite:
 #  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests,
 #     a check that every shipped language translates every text (scripts/check-translations.sh),
-#     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli;
+#     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli,
+#     and its Debian package (CPack), checked with lintian;
 #  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. the fuzz targets, built with clang and run for a short while each.
 set -euo pipefail
@@ -21,6 +22,9 @@ bash scripts/check-translations.sh
 
 echo "== Install into a temporary prefix and validate it"
 bash scripts/check-install.sh build
+
+echo "== Debian package: lintian"
+bash scripts/check-package.sh build
 
 echo "== Sanitizer build and tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_SANITIZE=ON -DLUDRIM_BUILD_BENCH=OFF
