@@ -234,15 +234,15 @@
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation>Ein&amp;stellungen …</translation>
+        <translation>Ein&amp;stellungen…</translation>
     </message>
     <message>
         <source>%1 won the last game</source>
-        <translation>%1 hat das letzte Spiel gewonnen</translation>
+        <translation>%1 gewann das letzte Spiel</translation>
     </message>
     <message>
         <source>%1 resigned the last game</source>
-        <translation>%1 hat das letzte Spiel aufgegeben</translation>
+        <translation>%1 gab das letzte Spiel auf</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation>Ein&amp;stellungen …</translation>
+        <translation>Ein&amp;stellungen…</translation>
     </message>
     <message>
         <source>edit game preferences</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>&amp;About Ludrim...</source>
-        <translation>Ü&amp;ber Ludrim …</translation>
+        <translation>Ü&amp;ber Ludrim…</translation>
     </message>
     <message>
         <source>about this game</source>
