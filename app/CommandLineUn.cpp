@@ -22,7 +22,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool reportMistakes)
         QCoreApplication::translate("ParseCommandLine", "Dudeza Ludrim: an intriguing mathematical game of skill for all age ranges."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("game-file"),
+    parser.addPositionalArgument(QCoreApplication::translate("ParseCommandLine", "game-file"),
                                  QCoreApplication::translate("ParseCommandLine", "A saved game (.lgf) to open in the game window."),
                                  QCoreApplication::translate("ParseCommandLine", "[game-file]"));
     TCommandLine line;

@@ -476,7 +476,8 @@ void TfrmLudrimGame::EngineGameLoaded(QObject*)
     QString text = tr("Game loaded. Saved on %1").arg(FormatLongDate(FEngine->LastSaved()));
     // The position is there; only the moves before it are lost, and the player is told so.
     if (!FEngine->RecordProblem().empty())
-        text += tr(" - %1, undo starts here").arg(Q(FEngine->RecordProblem()));
+        text += tr(" - %1, undo starts here")
+                    .arg(QCoreApplication::translate("TLudrimFile", FEngine->RecordProblem().c_str()));
     SetStatusText(text);
 }
 

@@ -42,7 +42,7 @@ void TLudrim::SaveGame(const std::string& fileName)
             data.Cells.push_back({GetCellText(c, r), GetCellImageIndex(c, r), GetCellFontColour(c, r), GetCellColour(c, r)});
     WriteLudrimGameFile(fileName, data);
     FLastSaved = savedAt;
-    RunFileEvent([this] { Notify(OnGameSaved); }, "Cannot save game. %s");
+    RunFileEvent([this] { Notify(OnGameSaved); }, TrText("TLudrimFile", "Cannot save game. %s").c_str());
 }
 
 void TLudrim::LoadGame(const std::string& fileName)

@@ -4,7 +4,7 @@
 
 
 namespace {
-const char* const kRecordMismatch = "The move record is unreadable";
+const char* const kRecordMismatch = QT_TRANSLATE_NOOP("TLudrimFile", "The move record is unreadable");
 }
 
 std::vector<TLudrimFileCell> TLudrim::CaptureCells() const

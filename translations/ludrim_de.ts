@@ -34,6 +34,10 @@
         <source>Only one game file can be opened.</source>
         <translation>Es kann nur eine Spieldatei geöffnet werden.</translation>
     </message>
+    <message>
+        <source>game-file</source>
+        <translation>Spieldatei</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -43,10 +47,60 @@
     </message>
 </context>
 <context>
+    <name>TIniFile</name>
+    <message>
+        <source>Unable to write to %s</source>
+        <translation>In %s kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>TLudrim</name>
     <message>
         <source>Are you sure you wish to change the size of the game - This will reset your game!</source>
         <translation>Möchten Sie die Spielgröße wirklich ändern? Ihr Spiel wird dabei zurückgesetzt!</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrimFile</name>
+    <message>
+        <source>The move record is unreadable</source>
+        <translation>Die Zugliste ist unlesbar</translation>
+    </message>
+    <message>
+        <source>Not a valid %s game file</source>
+        <translation>Keine gültige %s-Spieldatei</translation>
+    </message>
+    <message>
+        <source>Invalid game file or game player too old</source>
+        <translation>Ungültige Spieldatei oder zu altes Spielprogramm</translation>
+    </message>
+    <message>
+        <source>Invalid date value</source>
+        <translation>Ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>Invalid player value</source>
+        <translation>Ungültiger Spieler</translation>
+    </message>
+    <message>
+        <source>Invalid game type</source>
+        <translation>Ungültige Spielart</translation>
+    </message>
+    <message>
+        <source>Invalid score value</source>
+        <translation>Ungültiger Punktestand</translation>
+    </message>
+    <message>
+        <source>Invalid current position value</source>
+        <translation>Ungültige Position der Marke</translation>
+    </message>
+    <message>
+        <source>Invalid cell details found in game file</source>
+        <translation>Ungültige Feldangaben in der Spieldatei</translation>
+    </message>
+    <message>
+        <source>Cannot save game. %s</source>
+        <translation>Das Spiel kann nicht gespeichert werden. %s</translation>
     </message>
 </context>
 <context>
@@ -62,6 +116,46 @@
     <message>
         <source>Expert</source>
         <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>TStream</name>
+    <message>
+        <source>Cannot open file %s</source>
+        <translation>Die Datei %s kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Schreibfehler im Datenstrom</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Lesefehler im Datenstrom</translation>
+    </message>
+    <message>
+        <source>Cannot create file %s</source>
+        <translation>Die Datei %s kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeStream</name>
+    <message>
+        <source>System Error.  Code: %d.
+%s</source>
+        <translation>Systemfehler.  Code: %d.
+%s</translation>
+    </message>
+    <message>
+        <source>Invalid datatype expected (%d)</source>
+        <translation>Ungültiger Datentyp erwartet (%d)</translation>
+    </message>
+    <message>
+        <source>Invalid string length (%d)</source>
+        <translation>Ungültige Zeichenkettenlänge (%d)</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; does not exist</source>
+        <translation>Die Datei „%s“ existiert nicht</translation>
     </message>
 </context>
 <context>

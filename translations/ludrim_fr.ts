@@ -34,6 +34,10 @@
         <source>Only one game file can be opened.</source>
         <translation>Un seul fichier de partie peut être ouvert.</translation>
     </message>
+    <message>
+        <source>game-file</source>
+        <translation>fichier-de-partie</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -43,10 +47,60 @@
     </message>
 </context>
 <context>
+    <name>TIniFile</name>
+    <message>
+        <source>Unable to write to %s</source>
+        <translation>Impossible d&apos;écrire dans %s</translation>
+    </message>
+</context>
+<context>
     <name>TLudrim</name>
     <message>
         <source>Are you sure you wish to change the size of the game - This will reset your game!</source>
         <translation>Voulez-vous vraiment changer la taille du jeu ? Votre partie sera réinitialisée !</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrimFile</name>
+    <message>
+        <source>The move record is unreadable</source>
+        <translation>La liste des coups est illisible</translation>
+    </message>
+    <message>
+        <source>Not a valid %s game file</source>
+        <translation>Ce n&apos;est pas un fichier de partie %s valide</translation>
+    </message>
+    <message>
+        <source>Invalid game file or game player too old</source>
+        <translation>Fichier de partie non valide ou programme de jeu trop ancien</translation>
+    </message>
+    <message>
+        <source>Invalid date value</source>
+        <translation>Date non valide</translation>
+    </message>
+    <message>
+        <source>Invalid player value</source>
+        <translation>Joueur non valide</translation>
+    </message>
+    <message>
+        <source>Invalid game type</source>
+        <translation>Type de jeu non valide</translation>
+    </message>
+    <message>
+        <source>Invalid score value</source>
+        <translation>Score non valide</translation>
+    </message>
+    <message>
+        <source>Invalid current position value</source>
+        <translation>Position du marqueur non valide</translation>
+    </message>
+    <message>
+        <source>Invalid cell details found in game file</source>
+        <translation>Cases non valides dans le fichier de partie</translation>
+    </message>
+    <message>
+        <source>Cannot save game. %s</source>
+        <translation>Impossible d&apos;enregistrer la partie. %s</translation>
     </message>
 </context>
 <context>
@@ -62,6 +116,46 @@
     <message>
         <source>Expert</source>
         <translation>Expert</translation>
+    </message>
+</context>
+<context>
+    <name>TStream</name>
+    <message>
+        <source>Cannot open file %s</source>
+        <translation>Impossible d&apos;ouvrir le fichier %s</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d&apos;écriture du flux</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture du flux</translation>
+    </message>
+    <message>
+        <source>Cannot create file %s</source>
+        <translation>Impossible de créer le fichier %s</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeStream</name>
+    <message>
+        <source>System Error.  Code: %d.
+%s</source>
+        <translation>Erreur système.  Code : %d.
+%s</translation>
+    </message>
+    <message>
+        <source>Invalid datatype expected (%d)</source>
+        <translation>Type de donnée attendu non valide (%d)</translation>
+    </message>
+    <message>
+        <source>Invalid string length (%d)</source>
+        <translation>Longueur de chaîne non valide (%d)</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; does not exist</source>
+        <translation>Le fichier « %s » n&apos;existe pas</translation>
     </message>
 </context>
 <context>

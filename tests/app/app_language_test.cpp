@@ -3,6 +3,7 @@
 #include "tests/app/app_fixture.h"
 
 #include "app/LanguageUn.h"
+#include "engine/LudrimFileUn.h"
 #include "prefs/SettingsUn.h"
 
 #include <QColorDialog>
@@ -91,6 +92,37 @@ TEST(Language, StoredNamesStayAndOnlyMissingNamesTakeTheLanguagesDefault)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("[Details]\nPlayer1Name=Player 1\nPlayer2Name=Spieler 2\n")) << text.toStdString();
+}
+
+// A file that cannot be loaded is told in the program's language, the file's name unchanged.
+TEST(Language, AGameFileThatCannotBeLoadedIsToldInTheLanguage)
+{
+    QTemporaryDir folder;
+    const std::string missing = folder.path().toStdString() + "/nowhere.lgf";
+    const std::string notAGame = folder.path().toStdString() + "/note.lgf";
+    {
+        QFile file(QString::fromStdString(notAGame));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64, 'x'));
+    }
+    auto messageOf = [](const std::string& path) {
+        try {
+            ReadLudrimGameFile(path);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    const QString englishMissing = messageOf(missing);
+    const QString englishNotAGame = messageOf(notAGame);
+    Install({"de-DE"});
+    const QString germanMissing = messageOf(missing);
+    EXPECT_NE(germanMissing, englishMissing);
+    EXPECT_TRUE(germanMissing.contains(QString::fromStdString(missing))) << germanMissing.toStdString();
+    EXPECT_NE(messageOf(notAGame), englishNotAGame);
+    Install({"fr-FR"});
+    EXPECT_NE(messageOf(missing), englishMissing);
+    EXPECT_NE(messageOf(missing), germanMissing);
 }
 
 struct TRun {
