@@ -20,38 +20,12 @@ TBoardKeys::TBoardKeys(TLudrim* engine) : QObject(engine), FEngine(engine)
 
 void TBoardKeys::HookEngine()
 {
-    TLudrim* engine = FEngine;
-    auto turn = engine->OnTurn;
-    engine->OnTurn = [this, turn](QObject* sender, int player) {
-        if (turn)
-            turn(sender, player);
-        Refresh(true);
-    };
-    auto gameOver = engine->OnGameOver;
-    engine->OnGameOver = [this, gameOver](QObject* sender, TLudrimGameResult result) {
-        Hide();
-        if (gameOver)
-            gameOver(sender, result);
-    };
-    auto sizeChanged = engine->OnSizeChanged;
-    engine->OnSizeChanged = [this, sizeChanged](QObject* sender) {
-        Hide();
-        if (sizeChanged)
-            sizeChanged(sender);
-    };
-    // A click that takes a cell starts the move's flash: the frame goes first. A click by the
-    // mouse ends the keyboard's use; one that takes nothing leaves everything as it was.
-    auto mouseDown = engine->OnMouseDown;
-    engine->OnMouseDown = [this, mouseDown](QObject* sender, TMouseButton button, TShiftState shift, int x,
-                                            int y) {
-        if (PressTakes(x, y)) {
-            Hide();
-            if (!FTakingByKey)
-                FKeyboardInUse = false;
-        }
-        if (mouseDown)
-            mouseDown(sender, button, shift, x, y);
-    };
+    TLudrim::TFollower follower;
+    follower.AfterTurn = [this](QObject*, int) { Refresh(true); };
+    follower.BeforeGameOver = [this](QObject*) { Hide(); };
+    follower.BeforeSizeChanged = [this](QObject*) { Hide(); };
+    // A press on the board is seen in eventFilter, where its place is known.
+    FEngine->Follow(this, std::move(follower));
 }
 
 TGridCoord TBoardKeys::Frame() const
@@ -169,6 +143,17 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
     if (watched == parent()) {
         switch (event->type()) {
         case QEvent::KeyPress: return KeyPressed(static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress: {
+            // A click that takes a cell starts the move's flash: the frame goes first. A click by
+            // the mouse ends the keyboard's use; one that takes nothing leaves everything as it was.
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (PressTakes(at.x(), at.y())) {
+                Hide();
+                if (!FTakingByKey)
+                    FKeyboardInUse = false;
+            }
+            break;
+        }
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             FFocusAway = false;

@@ -21,8 +21,8 @@ class TLudrim;
 class TBoardKeys : public QObject {
     Q_OBJECT
 public:
-    // Follows the engine's turn, game-over, size and mouse events, calling the handlers
-    // assigned before it; create it after the engine's owner has assigned its own.
+    // Follows the engine's turn, game-over and size events beside their handlers, whenever
+    // those are assigned, and the board's own key, mouse and focus events.
     explicit TBoardKeys(TLudrim* engine);
 
     TGridCoord Frame() const;

@@ -120,7 +120,7 @@ void TfrmLudrimGame::FormCreate()
     FEngine->OnSizeChanged = [this](QObject* s) { EngineSizeChanged(s); };
     FEngine->OnTurn = [this](QObject* s, int player) { EngineTurn(s, player); };
     FEngine->OnMoveFinished = [this](QObject* s) { EngineMoveFinished(s); };
-    new TBoardKeys(FEngine); // keyboard play; follows the handlers above
+    new TBoardKeys(FEngine); // keyboard play, beside the handlers whenever they are assigned
     FEngine->OnHistoryChanged = [this](QObject* s) { EngineHistoryChanged(s); };
     EngineHistoryChanged(FEngine);
     PreferencesWindow = new TfrmPreferences(this, FGameBoard, FProgramFolder);

@@ -160,8 +160,8 @@ void BM_ExpertGameEventLoopGap12x12(benchmark::State& state)
     TLudrim* engine = shown.engine;
     engine->SetPlayer1Type(ptComputer);
     engine->SetPlayer2Type(ptComputer);
-    engine->Preferences().SetPlayer1Level(plExpert);
-    engine->Preferences().SetPlayer2Level(plExpert);
+    engine->Preferences().SetPlayer1Level(TLudrimLevel::Expert);
+    engine->Preferences().SetPlayer2Level(TLudrimLevel::Expert);
     std::vector<double> gaps;
     QElapsedTimer clock;
     QTimer probe;

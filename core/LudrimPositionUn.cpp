@@ -143,3 +143,14 @@ TLudrimGameResult TLudrimPosition::Result() const
         return lgrPlayer2Won;
     return lgrDraw;
 }
+
+TColor LudrimCellFill(const TLudrimPosition& position, int col, int row, TColor markerColour)
+{
+    const TLudrimCell cell = position.Cell(col, row);
+    if (cell == kCellMarker)
+        return markerColour;
+    if (cell == kCellTaken)
+        return clGray;
+    const bool inLine = position.Mover() == 0 ? row == position.MarkerRow() : col == position.MarkerCol();
+    return inLine ? clYellow : clSilver;
+}

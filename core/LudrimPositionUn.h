@@ -116,3 +116,7 @@ private:
     int FLastValue = 0;
     int FMovesMade = 0;
 };
+
+// The fill a cell shows between turns: the marker in its player's colour, the mover's line yellow,
+// taken cells grey, the rest silver.
+TColor LudrimCellFill(const TLudrimPosition& position, int col, int row, TColor markerColour);

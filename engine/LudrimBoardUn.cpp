@@ -9,21 +9,20 @@ void TLudrim::NewGame()
     FComputerTimer->SetEnabled(false);
     if (!StopThinking() || !ResetGame() || !GenerateBoard())
         return;
-    StartHistory();
+    FSession.StartRecord();
     if (FireTurn() && FireHistory() && ComputerToMove())
         ScheduleComputerMove();
 }
 
 bool TLudrim::ResetGame()
 {
-    FPosition.SetMarker(0, 0);
-    FPosition.SetScore(0, 0);
-    FPosition.SetScore(1, 0);
-    FPosition.SetMovesMade(0);
+    Pos().SetMarker(0, 0);
+    Pos().SetScore(0, 0);
+    Pos().SetScore(1, 0);
+    Pos().SetMovesMade(0);
     if (!FireScore())
         return false;
-    FGameResult = lgrPlaying;
-    FIsPlaying = true;
+    FSession.Begin();
     SetCurrentPlayer(0);
     return Notify(OnNewGame);
 }
@@ -41,7 +40,7 @@ bool TLudrim::GenerateBoard()
 
 void TLudrim::ClearBoard()
 {
-    FPosition.ClearCells();
+    Pos().ClearCells();
     for (int c = 0; c < BoardSide(); ++c)
         for (int r = 0; r < BoardSide(); ++r) {
             SetCell(c, r, "00", clGreen, clSilver);
@@ -52,10 +51,10 @@ void TLudrim::ClearBoard()
 void TLudrim::FillBoard()
 {
     FRandom.SeedFromClock();
-    LudrimFillBoard(FPosition, FRandom);
+    LudrimFillBoard(Pos(), FRandom);
     for (int c = 0; c < BoardSide(); ++c)
         for (int r = 0; r < BoardSide(); ++r) {
-            const TLudrimCell cell = FPosition.Cell(c, r);
+            const TLudrimCell cell = Pos().Cell(c, r);
             if (cell != 0) {
                 const std::string text = LudrimCellText(cell);
                 SetCell(c, r, text, ValueColour(text), cell == kCellMarker ? clRed : clSilver);

@@ -19,7 +19,7 @@ int TLudrim::ChooseVerticalMove()
 
 int TLudrim::ChooseLineMove(int player)
 {
-    TLudrimPosition position = FPosition;
+    TLudrimPosition position = Pos();
     position.SetMover(player);
     const bool vertical = player == 1;
     TLudrimGains gains{};

@@ -51,15 +51,16 @@ void WriteBody(TTypeStream& s, const TLudrimGameFileData& d)
     }
     if (!d.HasRecord)
         return;
-    const TLudrimFileRecord& r = d.Record;
+    const TLudrimPosition& r = d.Record.Start;
     s.WriteString(kRecordTag);
-    for (int value : {kRecordVersion, d.BoardSide, r.Mover, r.MarkerCol, r.MarkerRow, r.Score1, r.Score2,
-                      r.LastValue, r.MovesMade})
+    for (int value : {kRecordVersion, d.BoardSide, r.Mover(), r.MarkerCol(), r.MarkerRow(), r.Score(0), r.Score(1),
+                      r.LastValue(), r.MovesMade()})
         s.WriteInteger(value);
-    for (int cell : r.Cells)
-        s.WriteInteger(cell);
-    s.WriteInteger(static_cast<int>(r.Moves.size()));
-    for (const TLudrimFileMove& m : r.Moves)
+    for (int c = 0; c < r.Side(); ++c)
+        for (int row = 0; row < r.Side(); ++row)
+            s.WriteInteger(r.Cell(c, row));
+    s.WriteInteger(static_cast<int>(d.Record.Moves.size()));
+    for (const TLudrimRecordedMove& m : d.Record.Moves)
         for (int value : {m.Mover, m.Index, m.Value})
             s.WriteInteger(value);
 }
@@ -140,20 +141,23 @@ int ReadRecordValue(TTypeStream& s, int low, int high)
 TLudrimFileRecord ReadRecordBody(TTypeStream& s, int side)
 {
     TLudrimFileRecord r;
+    TLudrimPosition& p = r.Start;
     ReadRecordValue(s, kRecordVersion, kRecordVersion);
     ReadRecordValue(s, side, side);
-    r.Mover = ReadRecordValue(s, 0, 1);
-    r.MarkerCol = ReadRecordValue(s, 0, side - 1);
-    r.MarkerRow = ReadRecordValue(s, 0, side - 1);
-    r.Score1 = s.ReadInteger();
-    r.Score2 = s.ReadInteger();
-    r.LastValue = s.ReadInteger();
-    r.MovesMade = ReadRecordValue(s, 0, side * side);
-    for (int i = 0; i < side * side; ++i)
-        r.Cells.push_back(s.ReadInteger());
+    p.SetSide(side);
+    p.SetMover(ReadRecordValue(s, 0, 1));
+    const int markerCol = ReadRecordValue(s, 0, side - 1);
+    p.SetMarker(markerCol, ReadRecordValue(s, 0, side - 1));
+    p.SetScore(0, s.ReadInteger());
+    p.SetScore(1, s.ReadInteger());
+    p.SetLastValue(s.ReadInteger());
+    p.SetMovesMade(ReadRecordValue(s, 0, side * side));
+    for (int c = 0; c < side; ++c)
+        for (int row = 0; row < side; ++row)
+            p.SetCell(c, row, s.ReadInteger());
     const int count = ReadRecordValue(s, 0, side * side);
     for (int i = 0; i < count; ++i) {
-        TLudrimFileMove m;
+        TLudrimRecordedMove m;
         m.Mover = ReadRecordValue(s, 0, 1);
         m.Index = ReadRecordValue(s, 0, side - 1);
         m.Value = s.ReadInteger();
@@ -244,4 +248,77 @@ TLudrimGameFileData ReadLudrimGameFile(const std::string& FileName)
     } catch (const std::exception& e) {
         throw ELudrimFileException(e.what());
     }
+}
+
+TLudrimGameFileData LudrimGameFileDataOf(const TLudrimSession& Session, std::vector<TLudrimFileCell> Cells,
+                                         TDateTime SavedAt)
+{
+    const TLudrimPosition& p = Session.Position();
+    TLudrimGameFileData data;
+    data.SavedAt = SavedAt;
+    data.CurrentPlayer = p.Mover();
+    data.LastCellValue = p.LastValue();
+    data.BoardSide = p.Side();
+    data.Score1 = p.Score(0);
+    data.Score2 = p.Score(1);
+    data.MarkerCol = p.MarkerCol();
+    data.MarkerRow = p.MarkerRow();
+    data.Cells = std::move(Cells);
+    data.HasRecord = Session.Recording();
+    if (data.HasRecord)
+        data.Record = {Session.Start(), Session.Record()};
+    return data;
+}
+
+std::vector<TLudrimFileCell> LudrimPaintedFileCells(const TLudrimPosition& Position, TColor Player1Colour,
+                                                    TColor Player2Colour)
+{
+    const TColor marker = Position.Mover() == 0 ? Player1Colour : Player2Colour;
+    std::vector<TLudrimFileCell> cells;
+    for (int c = 0; c < Position.Side(); ++c)
+        for (int r = 0; r < Position.Side(); ++r) {
+            std::string text = LudrimCellText(Position.Cell(c, r));
+            const TColor font = LudrimValueColour(text);
+            cells.push_back({std::move(text), -1, font, LudrimCellFill(Position, c, r, marker)});
+        }
+    return cells;
+}
+
+TLudrimPosition LudrimFilePosition(const TLudrimGameFileData& Data)
+{
+    TLudrimPosition p(Data.BoardSide);
+    int taken = 0;
+    std::size_t i = 0;
+    for (int c = 0; c < Data.BoardSide; ++c)
+        for (int r = 0; r < Data.BoardSide; ++r, ++i) {
+            TLudrimCell cell = 0;
+            LudrimTryCellOfText(Data.Cells[i].Text, cell); // the load let only board texts through
+            p.SetCell(c, r, cell);
+            taken += cell == kCellTaken;
+        }
+    p.SetMover(Data.CurrentPlayer);
+    p.SetLastValue(Data.LastCellValue);
+    p.SetScore(0, Data.Score1);
+    p.SetScore(1, Data.Score2);
+    p.SetMarker(Data.MarkerCol, Data.MarkerRow);
+    p.SetCell(Data.MarkerCol, Data.MarkerRow, kCellMarker);
+    // Each move leaves one taken cell.
+    p.SetMovesMade(taken);
+    return p;
+}
+
+void LudrimTakeFileRecord(TLudrimSession& Session, const TLudrimGameFileData& Data)
+{
+    Session.StartRecord();
+    Session.SetRecordProblem(Data.RecordProblem);
+    if (Data.HasRecord)
+        Session.TakeRecord(Data.Record.Start, Data.Record.Moves);
+}
+
+void LudrimLoadSession(TLudrimSession& Session, const TLudrimGameFileData& Data)
+{
+    Session.EditPosition() = LudrimFilePosition(Data);
+    Session.Begin();
+    Session.EndIfOver();
+    LudrimTakeFileRecord(Session, Data);
 }

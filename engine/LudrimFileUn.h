@@ -1,6 +1,9 @@
 #pragma once
 // The game file: a typed stream of the magic "LUDRIM", the version "11", the save time,
-// seven integers of game state and four values per cell, column by column.
+// seven integers of game state and four values per cell, column by column, then the move record.
+// A session is written as it stands and read back into a session (LudrimGameFileDataOf,
+// LudrimFilePosition, LudrimTakeFileRecord, LudrimLoadSession).
+#include "core/LudrimSessionUn.h"
 #include "toolkit/ColourUn.h"
 #include "toolkit/DateTimeUn.h"
 #include "toolkit/SysUtilsUn.h"
@@ -20,22 +23,9 @@ struct TLudrimFileCell {
 
 // The game's moves, kept after the cells in a block of their own that older readers skip: the
 // position the moves start from (cells column by column as stored values) and each move.
-struct TLudrimFileMove {
-    int Mover = 0;
-    int Index = 0; // in the mover's line
-    int Value = 0;
-};
-
 struct TLudrimFileRecord {
-    int Mover = 0;
-    int MarkerCol = 0;
-    int MarkerRow = 0;
-    int Score1 = 0;
-    int Score2 = 0;
-    int LastValue = 0;
-    int MovesMade = 0;
-    std::vector<int> Cells;
-    std::vector<TLudrimFileMove> Moves;
+    TLudrimPosition Start;
+    TLudrimMoveRecord Moves;
 };
 
 struct TLudrimGameFileData {
@@ -63,3 +53,20 @@ void WriteLudrimGameFile(const std::string& FileName, const TLudrimGameFileData&
 // Reads and checks the whole file; returns the complete data or raises ELudrimFileException
 // with the message of the first failure. Nothing is returned half-read.
 TLudrimGameFileData ReadLudrimGameFile(const std::string& FileName);
+
+// The file's data for Session as it stands, saved at SavedAt, with the cells as they look
+// (BoardSide x BoardSide, column by column). The record goes with it while the session keeps one.
+TLudrimGameFileData LudrimGameFileDataOf(const TLudrimSession& Session, std::vector<TLudrimFileCell> Cells,
+                                         TDateTime SavedAt);
+// The cells of a position as the board paints them between turns, in the players' colours.
+std::vector<TLudrimFileCell> LudrimPaintedFileCells(const TLudrimPosition& Position, TColor Player1Colour,
+                                                    TColor Player2Colour);
+
+// The saved position: the header's player, scores, last value and marker, the values of the
+// cells' texts (the marker's cell holds the marker) and one move made per taken cell.
+TLudrimPosition LudrimFilePosition(const TLudrimGameFileData& Data);
+// The record of a loaded game, once Session shows the saved position: the file's record when it
+// replays to that position, otherwise a record from here with the reason in RecordProblem().
+void LudrimTakeFileRecord(TLudrimSession& Session, const TLudrimGameFileData& Data);
+// The saved game running again in Session, with its record; a game already over ends at once.
+void LudrimLoadSession(TLudrimSession& Session, const TLudrimGameFileData& Data);

@@ -28,9 +28,11 @@ protected:
 
 } // namespace
 
-TLudrimPlayerLevel TLudrim::LevelOf(int player) const
+// The preferences say each player's level; the session holds it for the move about to be made.
+TLudrimLevel TLudrim::LevelOf(int player)
 {
-    return FPreferences->PlayerLevel(player);
+    FSession.SetPlayerLevel(player, FPreferences->PlayerLevel(player));
+    return FSession.PlayerLevel(player);
 }
 
 bool TLudrim::Thinking() const
@@ -42,18 +44,18 @@ bool TLudrim::Thinking() const
 void TLudrim::StartThinking()
 {
     const int player = CurrentPlayer();
-    const TLudrimPlayerLevel level = LevelOf(player);
-    if (level == plClassic)
+    const TLudrimLevel level = LevelOf(player);
+    if (level == TLudrimLevel::Classic)
         return;
     if (!FThinker)
         FThinker = std::make_unique<TLudrimJob>();
     FThoughtMove = -1;
     // Only the job touches the players: Start waits for the last one to end. A player is made on
     // the worker too, as clearing its large table would stall the window for tens of milliseconds.
-    FThinker->Start([this, position = FPosition, player, level](const std::atomic<bool>& cancel) {
+    FThinker->Start([this, position = Pos(), player, level](const std::atomic<bool>& cancel) {
         auto& computer = FComputers[player];
-        if (!computer || computer->Level() != static_cast<TLudrimLevel>(level))
-            computer = std::make_unique<TLudrimComputer>(static_cast<TLudrimLevel>(level));
+        if (!computer || computer->Level() != level)
+            computer = std::make_unique<TLudrimComputer>(level);
         const int move = computer->Choose(position, &cancel);
         if (!cancel)
             FThoughtMove = move;
@@ -67,7 +69,7 @@ int TLudrim::TakeThoughtMove()
         StartThinking();
     FThinker->Wait();
     const int move = FThoughtMove.exchange(-1);
-    return FPosition.IsLegal(move) ? move : ChooseComputerMove();
+    return Pos().IsLegal(move) ? move : ChooseComputerMove();
 }
 
 bool TLudrim::StopThinking()
@@ -79,12 +81,12 @@ bool TLudrim::StopThinking()
 
 void TLudrim::ShowHint()
 {
-    if (!FIsPlaying || FMoveRunning || FPlayerTypes[CurrentPlayer()] != ptHuman)
+    if (!IsPlaying() || FMoveRunning || FSession.PlayerType(CurrentPlayer()) != ptHuman)
         return;
     if (!FHinter)
         FHinter = std::make_unique<TLudrimJob>();
     // The engine waits for this work before it goes, and drops the posted answer once gone.
-    FHinter->Start([this, position = FPosition](const std::atomic<bool>& cancel) {
+    FHinter->Start([this, position = Pos()](const std::atomic<bool>& cancel) {
         TLudrimComputer expert(TLudrimLevel::Expert);
         const int move = expert.Choose(position, &cancel);
         if (cancel || move < 0)
@@ -96,12 +98,12 @@ void TLudrim::ShowHint()
 void TLudrim::HintFound(int move, TLudrimPosition position)
 {
     // A hint for a position no longer shown is of no use.
-    if (!(position == FPosition) || FMoveRunning || !FIsPlaying)
+    if (!(position == Pos()) || FMoveRunning || !IsPlaying())
         return;
     if (!FHintFrame)
         FHintFrame = new THintFrame(this);
     auto frame = static_cast<THintFrame*>(FHintFrame);
-    frame->Cell = {FPosition.LineCol(move), FPosition.LineRow(move)};
+    frame->Cell = {Pos().LineCol(move), Pos().LineRow(move)};
     frame->setGeometry(CellRect(frame->Cell.Col, frame->Cell.Row).ToQRect());
     frame->show();
     frame->raise();

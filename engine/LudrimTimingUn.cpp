@@ -42,7 +42,7 @@ void TLudrim::FlashTick()
 
 void TLudrim::ScheduleComputerMove()
 {
-    if (!FIsPlaying)
+    if (!IsPlaying())
         return;
     if (!ShowMarker())
         return;
@@ -58,7 +58,7 @@ void TLudrim::ComputerMoveDue()
     // A game stopped, restarted or handed to a person during the delay gets no move.
     if (!ComputerToMove())
         return;
-    const int i = LevelOf(CurrentPlayer()) == plClassic ? ChooseComputerMove() : TakeThoughtMove();
+    const int i = LevelOf(CurrentPlayer()) == TLudrimLevel::Classic ? ChooseComputerMove() : TakeThoughtMove();
     if (i < 0)
         CheckGameOver();
     else

@@ -1,4 +1,4 @@
-// The engine's state on screen, a move from the core painted on the board, and the passing of the turn.
+// The engine's state on screen, a move of the session painted on the board, and the passing of the turn.
 #include "engine/LudrimUn.h"
 
 #include "controls/GenLibUn.h"
@@ -36,12 +36,11 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
 {
     SetHeight(241);
     SetWidth(241);
-    FPosition.SetSide(10);
+    Pos().SetSide(10);
     SetColCount(10);
     SetRowCount(10);
     SetBorderStyle(bsNone);
     InitCells("00", clSilver, clGray, -1, 0, false, true);
-    FIsPlaying = false;
     FMoveGains = std::make_unique<TIntegerList>();
     FPreferences = std::make_unique<TLudrimGamePreferences>();
     GrowMoveGains();
@@ -58,10 +57,15 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
         THandlerScope scope(this);
         ComputerMoveDue();
     };
-    FPlayerTypes[0] = ptHuman;
-    FPlayerTypes[1] = ptComputer;
+    FSession.SetPlayerType(0, ptHuman);
+    FSession.SetPlayerType(1, ptComputer);
     OnMouseDown = [this](QObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        if (!Tell(&TFollower::BeforeMouseDown))
+            return;
+        const TAlive alive(this);
         BoardMouseDown(s, b, sh, x, y);
+        if (alive)
+            Tell(&TFollower::AfterMouseDown);
     };
 }
 
@@ -82,14 +86,14 @@ TLudrim::~TLudrim()
 
 void TLudrim::SetMarkerPosition(int col, int row)
 {
-    FPosition.SetMarker(col, row);
+    Pos().SetMarker(col, row);
     FFlashCol = col;
     FFlashRow = row;
 }
 
 void TLudrim::SetCurrentPlayer(int player)
 {
-    FPosition.SetMover(player);
+    Pos().SetMover(player);
     FTurnPassing = false;
 }
 
@@ -101,7 +105,7 @@ void TLudrim::TakePositionFromCells()
             TLudrimCell cell = 0;
             if (!LudrimTryCellOfText(text, cell))
                 cell = StrToInt(text); // raises the conversion error, or is out of a value's range
-            FPosition.SetCell(c, r, cell);
+            Pos().SetCell(c, r, cell);
         }
 }
 
@@ -119,13 +123,13 @@ void TLudrim::CheckCell(int Col, int Row) const
 bool TLudrim::IsCellAvailable(int Col, int Row) const
 {
     CheckCell(Col, Row);
-    return FPosition.IsAvailable(Col, Row);
+    return Pos().IsAvailable(Col, Row);
 }
 
 int TLudrim::CellValue(int Col, int Row) const
 {
     if (IsCellAvailable(Col, Row))
-        return FPosition.Cell(Col, Row);
+        return Pos().Cell(Col, Row);
     return StrToInt(GetCellText(Col, Row)); // "<?>" and "--" are no number
 }
 
@@ -161,7 +165,7 @@ int TLudrim::CountPossibleMoves() const
 
 void TLudrim::BoardMouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    if (FMoveRunning || !FIsPlaying || FPlayerTypes[CurrentPlayer()] != ptHuman)
+    if (FMoveRunning || !IsPlaying() || FSession.PlayerType(CurrentPlayer()) != ptHuman)
         return;
     const TGridCoord cell = CellAtPoint(X, Y);
     if (cell.Col < 0 || cell.Row < 0)
@@ -173,7 +177,7 @@ void TLudrim::ChooseCell(int Col, int Row)
 {
     if (!IsCellAvailable(Col, Row))
         return;
-    if (!FIsPlaying) {
+    if (!IsPlaying()) {
         Notify(OnInvalidMove);
         return;
     }
@@ -191,8 +195,8 @@ void TLudrim::MakeMove(int I)
     TMoveGuard guard(this);
     if (!HideHint() || !FireHistory())
         return;
-    // The core takes the cell, moves the marker, scores and counts the move in TakeCell.
-    if (!TakeCell(FPosition.LineCol(I), FPosition.LineRow(I)) || !FireScore())
+    // The session takes the cell, moves the marker, scores and counts the move in TakeCell.
+    if (!TakeCell(Pos().LineCol(I), Pos().LineRow(I)) || !FireScore())
         return;
     HighlightLine(false);
     FinishTurn();
@@ -205,8 +209,9 @@ bool TLudrim::TakeCell(int Col, int Row)
     if (!RunFlash(Col, Row))
         return false;
     CellValue(Col, Row); // a cell that holds no value raises the conversion error here
-    FPendingMove = {CurrentPlayer(), CurrentPlayer() == 0 ? Col : Row, FPosition.Cell(Col, Row)};
-    const TLudrimUndo undo = FPosition.Make(CurrentPlayer() == 0 ? Col : Row);
+    // The end is shown once the turn has passed, by CheckGameOver.
+    const TLudrimMoveOutcome move = FSession.Play(CurrentPlayer() == 0 ? Col : Row, false);
+    const TLudrimUndo& undo = move.Undo;
     FTurnPassing = true;
     SetCell(undo.OldMarkerCol, undo.OldMarkerRow, kTakenText, ValueColour(kTakenText), clSilver);
     return true;
@@ -218,7 +223,7 @@ void TLudrim::HighlightLine(bool On)
     for (int i = 0; i < BoardSide(); ++i) {
         const int c = line.Col + i * line.DCol;
         const int r = line.Row + i * line.DRow;
-        if (FPosition.Cell(c, r) == kCellTaken)
+        if (Pos().Cell(c, r) == kCellTaken)
             SetCellColour(c, r, clGray);
         else
             SetCellColour(c, r, On ? clYellow : clSilver);
@@ -229,7 +234,7 @@ bool TLudrim::ShowMarker()
 {
     const TColor colour = CurrentPlayer() == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
     HighlightLine(true);
-    FPosition.SetCell(FFlashCol, FFlashRow, kCellMarker);
+    Pos().SetCell(FFlashCol, FFlashRow, kCellMarker);
     SetCell(FFlashCol, FFlashRow, kMarkerText, ValueColour(kMarkerText), colour);
     FPossibleMoves = CountPossibleMoves();
     return FireTurn();
@@ -237,10 +242,9 @@ bool TLudrim::ShowMarker()
 
 void TLudrim::FinishTurn()
 {
-    FTurnPassing = false; // the core passed the turn when the cell was taken
+    FTurnPassing = false; // the session passed the turn when the cell was taken
     if (!ShowMarker())
         return;
-    PushHistory();
     // The turn has passed: from here on the board is whole again and may take commands.
     FMoveRunning = false;
     if (!FireHistory())
@@ -263,28 +267,18 @@ bool TLudrim::CheckGameOver()
 
 bool TLudrim::EndGame()
 {
-    FIsPlaying = false;
+    FSession.End();
     FComputerTimer->SetEnabled(false);
     if (!StopThinking())
         return false;
-    if (FGameResult != lgrPlayer1GivenUp && FGameResult != lgrPlayer2GivenUp && FGameResult != lgrUserStoppedGame)
-        DecideResult();
-    return FireHistory() && Notify(OnGameOver, FGameResult);
-}
-
-void TLudrim::DecideResult()
-{
-    FGameResult = FPosition.Result();
+    return FireHistory() && Tell(&TFollower::BeforeGameOver) && Notify(OnGameOver, GameResult());
 }
 
 void TLudrim::Resign()
 {
     if (FMoveRunning)
         return;
-    if (FPlayerTypes[CurrentPlayer()] == ptHuman)
-        FGameResult = CurrentPlayer() == 0 ? lgrPlayer1GivenUp : lgrPlayer2GivenUp;
-    else
-        FGameResult = lgrUserStoppedGame;
+    FSession.Resign(); // given up by a person, stopped when the computer is to move
     EndGame();
 }
 
@@ -292,7 +286,7 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
 {
     if (FMoveRunning)
         return;
-    if (FIsPlaying) {
+    if (IsPlaying()) {
         // No computer move may start while the question is open.
         FComputerTimer->SetEnabled(false);
         const TAlive alive(this);
@@ -308,23 +302,24 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
     if (!StopThinking())
         return;
     FGameSize = value;
-    FPosition.SetSide(BoardSideOf(value));
+    Pos().SetSide(BoardSideOf(value));
     SetColCount(BoardSide());
     SetRowCount(BoardSide());
     InitCells("00", clSilver, clGray, -1, 0, false, true);
     GrowMoveGains();
     if (!GenerateBoard())
         return;
-    ClearHistory();
-    FGameResult = lgrUserStoppedGame;
-    if (FIsPlaying && !EndGame())
+    FSession.ClearRecord();
+    FSession.Stop();
+    if (IsPlaying() && !EndGame())
         return;
-    Notify(OnSizeChanged);
+    if (Tell(&TFollower::BeforeSizeChanged))
+        Notify(OnSizeChanged);
 }
 
 bool TLudrim::ComputerToMove() const
 {
-    return FIsPlaying && FPlayerTypes[CurrentPlayer()] == ptComputer;
+    return IsPlaying() && FSession.PlayerType(CurrentPlayer()) == ptComputer;
 }
 
 void TLudrim::GrowMoveGains()
@@ -335,7 +330,13 @@ void TLudrim::GrowMoveGains()
 
 bool TLudrim::FireTurn()
 {
-    return Notify(OnTurn, CurrentPlayer());
+    const int player = CurrentPlayer();
+    return Notify(OnTurn, player) && Tell(&TFollower::AfterTurn, player);
+}
+
+void TLudrim::Follow(QObject* Owner, TFollower Follower)
+{
+    FFollowers.emplace_back(Owner, std::move(Follower));
 }
 
 bool TLudrim::FireScore()

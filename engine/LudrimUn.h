@@ -1,10 +1,11 @@
 #pragma once
-// The game engine: the game core's face on screen. A game grid that shows the core's position
-// in its cells, forwards the rules to the core, flashes every move, sweeps the computer's counting
-// aqua, runs the two timers and reports what happens through its events.
+// The game engine: the game session's view and clock. A game grid that paints the session's
+// position in its cells, forwards every rule to the session, flashes every move, sweeps the
+// computer's counting aqua, runs the two timers, frames the hint and reports through its events.
 #include "core/LudrimClassicUn.h"
 #include "core/LudrimGenerateUn.h"
 #include "core/LudrimPositionUn.h"
+#include "core/LudrimSessionUn.h"
 #include "core/LudrimTypesUn.h"
 #include "engine/IntegerListUn.h"
 #include "engine/LudrimFileUn.h"
@@ -58,31 +59,33 @@ public:
     void LoadGame(const std::string& fileName);
 
     // --- properties ---
-    bool GameInProgress() const { return FIsPlaying && FPosition.MovesMade() > 0; }
+    bool GameInProgress() const { return FSession.IsPlaying() && Pos().MovesMade() > 0; }
     // Kept as it is: reads lgs5x5 on a new engine's 10 x 10 board until the first write.
     TLudrimGameSize GameSize() const { return FGameSize; }
     // Changes the board size; while a game runs, only after the user confirms.
     void SetGameSize(TLudrimGameSize value);
-    bool IsPlaying() const { return FIsPlaying; }
-    int LastCellValue() const { return FPosition.LastValue(); }
+    bool IsPlaying() const { return FSession.IsPlaying(); }
+    int LastCellValue() const { return Pos().LastValue(); }
     TDateTime LastSaved() const { return FLastSaved; }
-    TPlayerType Player1Type() const { return FPlayerTypes[0]; }
-    void SetPlayer1Type(TPlayerType value) { FPlayerTypes[0] = value; }
-    TPlayerType Player2Type() const { return FPlayerTypes[1]; }
-    void SetPlayer2Type(TPlayerType value) { FPlayerTypes[1] = value; }
+    TPlayerType Player1Type() const { return FSession.PlayerType(0); }
+    void SetPlayer1Type(TPlayerType value) { FSession.SetPlayerType(0, value); }
+    TPlayerType Player2Type() const { return FSession.PlayerType(1); }
+    void SetPlayer2Type(TPlayerType value) { FSession.SetPlayerType(1, value); }
     int PossibleMoves() const { return FPossibleMoves; }
     TLudrimGamePreferences& Preferences() const { return *FPreferences; }
-    int TotalMovesMade() const { return FPosition.MovesMade(); }
+    int TotalMovesMade() const { return Pos().MovesMade(); }
 
     // The core passes the turn as it takes the cell; on screen the turn passes in FinishTurn.
-    int CurrentPlayer() const { return FPosition.Mover() ^ static_cast<int>(FTurnPassing); }
-    int MarkerCol() const { return FPosition.MarkerCol(); }
-    int MarkerRow() const { return FPosition.MarkerRow(); }
-    int PlayerScore(int player) const { return FPosition.Score(player); }
-    TLudrimGameResult GameResult() const { return FGameResult; }
-    int BoardSide() const { return FPosition.Side(); }
-    // The position the board shows, as the game core holds it.
-    const TLudrimPosition& Position() const { return FPosition; }
+    int CurrentPlayer() const { return Pos().Mover() ^ static_cast<int>(FTurnPassing); }
+    int MarkerCol() const { return Pos().MarkerCol(); }
+    int MarkerRow() const { return Pos().MarkerRow(); }
+    int PlayerScore(int player) const { return Pos().Score(player); }
+    TLudrimGameResult GameResult() const { return FSession.Result(); }
+    int BoardSide() const { return Pos().Side(); }
+    // The position the board shows, as the game session holds it.
+    const TLudrimPosition& Position() const { return FSession.Position(); }
+    // The game itself: players, record, undo cursor and result.
+    const TLudrimSession& Session() const { return FSession; }
     // Kept as it is: the list grows with the board and never shrinks.
     const TIntegerList& MoveGains() const { return *FMoveGains; }
     // True from the start of a move's flash until the turn has passed.
@@ -95,9 +98,9 @@ public:
     // Restoring a saved position (game file) and setting up positions by hand (tests).
     void SetCurrentPlayer(int player);
     void SetMarkerPosition(int col, int row);
-    void SetPlayerScore(int player, int score) { FPosition.SetScore(player, score); }
-    void SetLastCellValue(int value) { FPosition.SetLastValue(value); }
-    // Reads every cell's text into the core: a loaded board, or one laid out by hand. A text that
+    void SetPlayerScore(int player, int score) { Pos().SetScore(player, score); }
+    void SetLastCellValue(int value) { Pos().SetLastValue(value); }
+    // Reads every cell's text into the session's position: a board laid out by hand. A text that
     // is neither "<?>", "--" nor an integer raises the conversion error.
     void TakePositionFromCells();
     void SetLastSaved(TDateTime value) { FLastSaved = value; }
@@ -126,10 +129,10 @@ public:
     void UndoMove();
     void RedoMove();
     // The moves that led from RecordStart() to the position shown (taken-back moves left out).
-    TLudrimMoveRecord MoveRecord() const;
-    const TLudrimPosition& RecordStart() const { return FStart; }
+    TLudrimMoveRecord MoveRecord() const { return FSession.Record(); }
+    const TLudrimPosition& RecordStart() const { return FSession.Start(); }
     // Why the move record of the last loaded game could not be used; empty when it could.
-    const std::string& RecordProblem() const { return FRecordProblem; }
+    const std::string& RecordProblem() const { return FSession.RecordProblem(); }
 
     // --- the searching levels and the hint ---
     // True while a search for the computer's next move or a hint runs on its worker thread.
@@ -162,6 +165,18 @@ public:
     // Whether undo and redo are possible may have changed.
     TLudrimNotifyEvent OnHistoryChanged;
 
+    // --- followers: parts of the program that go along with the events' handlers ---
+    // Each part is called with the engine as sender; a handler assigned later does not drop it.
+    struct TFollower {
+        TLudrimNotifyEvent BeforeMouseDown;   // a press on the board, before it is handled
+        TLudrimNotifyEvent AfterMouseDown;    // and after, when the engine is still there
+        TLudrimOnTurnEvent AfterTurn;         // after OnTurn
+        TLudrimNotifyEvent BeforeGameOver;    // before OnGameOver
+        TLudrimNotifyEvent BeforeSizeChanged; // before OnSizeChanged
+    };
+    // Follower is called until Owner is destroyed.
+    void Follow(QObject* Owner, TFollower Follower);
+
 protected:
     void BoardMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     // Flashes the cell, then takes it; false when the engine was destroyed during the flash.
@@ -171,7 +186,6 @@ protected:
     bool ShowMarker();
     void FinishTurn();
     bool EndGame();
-    void DecideResult();
 
     bool ResetGame();
     bool GenerateBoard();
@@ -208,6 +222,22 @@ private:
     }
     struct TMoveGuard;
     struct THandlerScope;
+    // Calls one part of every live follower, then answers as Notify does.
+    template <class TEvent, class... TArgs>
+    bool Tell(TEvent TFollower::*Part, TArgs... Args)
+    {
+        const TAlive alive(this);
+        for (std::size_t k = 0; k < FFollowers.size(); ++k) {
+            if (!FFollowers[k].first)
+                continue;
+            const TEvent event = FFollowers[k].second.*Part; // a follower may add another meanwhile
+            if (event)
+                event(this, Args...);
+            if (!alive)
+                return false;
+        }
+        return true;
+    }
 
     // Waits in the event loop until the flash has run; false when the engine is gone.
     bool RunFlash(int Col, int Row);
@@ -219,26 +249,15 @@ private:
     bool FireTurn();
     bool FireScore();
     bool ComputerToMove() const;
-    // The history of the game: every position shown at a turn, with the board as it looked.
-    struct TShownState {
-        TLudrimPosition Position;
-        std::vector<TLudrimFileCell> Cells;
-    };
-    std::vector<TLudrimFileCell> CaptureCells() const;
-    std::vector<TLudrimFileCell> PaintedCells(const TLudrimPosition& position) const;
-    void ClearHistory();
-    void StartHistory();
-    void StartHistoryFromFile(const TLudrimGameFileData& data);
-    void PushHistory();
-    void ShowState(int k);
-    bool HumanToMoveIn(int k) const;
-    int UndoTarget() const;
-    int RedoTarget() const;
+    // The session's position for the engine's own steps and setters.
+    TLudrimPosition& Pos() { return FSession.EditPosition(); }
+    const TLudrimPosition& Pos() const { return FSession.Position(); }
+    // A step of undo or redo: the board repainted from the session's position, then the events.
+    void ShowSteppedPosition();
     bool MayStepHistory() const;
     bool FireHistory();
-    TLudrimFileRecord FileRecord() const;
     // Searching computer players and the hint (LudrimThinkingUn.cpp).
-    TLudrimPlayerLevel LevelOf(int player) const;
+    TLudrimLevel LevelOf(int player);
     void StartThinking();
     int TakeThoughtMove();
     bool StopThinking();
@@ -248,30 +267,20 @@ private:
     // Raises the grid's error for a cell off the board.
     void CheckCell(int Col, int Row) const;
 
-    // The position: cells, marker, player to move, scores, last value and moves made.
-    TLudrimPosition FPosition;
+    // The game: players, position, record, undo cursor and result.
+    TLudrimSession FSession;
     bool FTurnPassing = false;
 
     std::unique_ptr<TTimer> FComputerTimer;
     int FFlashCount = 0;
     std::unique_ptr<TTimer> FFlashTimer;
-    TLudrimGameResult FGameResult = lgrNotPlayed;
     int FFlashCol = 0;
     int FFlashRow = 0;
-    TPlayerType FPlayerTypes[2] = {ptHuman, ptComputer};
-    bool FIsPlaying = false;
     std::unique_ptr<TIntegerList> FMoveGains;
     std::unique_ptr<TLudrimGamePreferences> FPreferences;
     TLudrimGameSize FGameSize = lgs5x5;
     TDateTime FLastSaved = 0;
     int FPossibleMoves = 0;
-
-    std::vector<TShownState> FStates;
-    TLudrimMoveRecord FRecord; // every move of FStates, those undone included
-    int FCurrent = 0;          // the state shown
-    TLudrimPosition FStart;
-    TLudrimRecordedMove FPendingMove;
-    std::string FRecordProblem;
 
     std::unique_ptr<TLudrimComputer> FComputers[2];
     std::atomic<int> FThoughtMove{-1};
@@ -279,6 +288,7 @@ private:
     std::unique_ptr<TLudrimJob> FHinter;
     QWidget* FHintFrame = nullptr;
 
+    std::vector<std::pair<QPointer<QObject>, TFollower>> FFollowers;
     TLudrimRandom FRandom;
     bool FMoveRunning = false;
     bool FLoadingGame = false;

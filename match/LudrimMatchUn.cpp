@@ -2,6 +2,7 @@
 #include "match/LudrimMatchUn.h"
 
 #include "core/LudrimGenerateUn.h"
+#include "core/LudrimSessionUn.h"
 #include "toolkit/SysUtilsUn.h"
 
 #include <chrono>
@@ -100,19 +101,27 @@ TLudrimBoardRange LudrimBoardRangeOf(const std::map<std::string, std::string>& V
     return r;
 }
 
-TLudrimGameOutcome LudrimPlayGame(TLudrimPosition Start, TLudrimComputer* const Players[2])
+TLudrimGameOutcome LudrimPlayGame(const TLudrimPosition& Start, TLudrimComputer* const Players[2])
 {
+    TLudrimSession game;
+    for (int player = 0; player < 2; ++player) {
+        game.SetPlayerType(player, ptComputer);
+        game.SetPlayerLevel(player, Players[player]->Level());
+    }
+    game.NewGame(Start);
+    game.EndIfOver();
     TLudrimGameOutcome g;
-    while (!Start.IsOver()) {
-        const int mover = Start.Mover();
+    while (game.IsPlaying()) {
+        const int mover = game.Mover();
         const TClock::time_point begun = TClock::now();
-        const int move = Players[mover]->Choose(Start);
+        const int move = Players[mover]->Choose(game.Position());
         g.Seconds[mover] += std::chrono::duration<double>(TClock::now() - begun).count();
         ++g.Moves[mover];
-        Start.Make(move);
+        if (!game.Play(move).Played)
+            throw Exception(Format("The %s level chose no legal move", LudrimLevelName(Players[mover]->Level())));
     }
-    g.Scores[0] = Start.Score(0);
-    g.Scores[1] = Start.Score(1);
+    g.Scores[0] = game.Position().Score(0);
+    g.Scores[1] = game.Position().Score(1);
     return g;
 }
 

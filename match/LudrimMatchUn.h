@@ -16,8 +16,8 @@ struct TLudrimGameOutcome {
     double Seconds[2] = {0.0, 0.0}; // time each player spent choosing
 };
 
-// Plays Start to its end, Players[0] moving for player 0.
-TLudrimGameOutcome LudrimPlayGame(TLudrimPosition Start, TLudrimComputer* const Players[2]);
+// Plays a game session from Start to its end, Players[0] moving for player 0.
+TLudrimGameOutcome LudrimPlayGame(const TLudrimPosition& Start, TLudrimComputer* const Players[2]);
 
 struct TLudrimMatchOptions {
     int Side = 0;

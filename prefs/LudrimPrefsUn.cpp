@@ -1,7 +1,5 @@
 #include "prefs/LudrimPrefsUn.h"
 
-#include <QtGlobal>
-
 void TLudrimGamePreferences::CopyPlayersFrom(const TLudrimGamePreferences& source)
 {
     FPlayer1Name = source.FPlayer1Name;
@@ -12,26 +10,6 @@ void TLudrimGamePreferences::CopyPlayersFrom(const TLudrimGamePreferences& sourc
     FPlayer2IsComputer = source.FPlayer2IsComputer;
     FPlayer1Level = source.FPlayer1Level;
     FPlayer2Level = source.FPlayer2Level;
-}
-
-namespace {
-// Stored in "Settings.dat" as they stand; shown translated (context "TLudrimPlayerLevel").
-const char* const kLevelNames[] = {QT_TRANSLATE_NOOP("TLudrimPlayerLevel", "Classic"),
-                                   QT_TRANSLATE_NOOP("TLudrimPlayerLevel", "Strong"),
-                                   QT_TRANSLATE_NOOP("TLudrimPlayerLevel", "Expert")};
-}
-
-const char* LudrimPlayerLevelName(TLudrimPlayerLevel level)
-{
-    return kLevelNames[level];
-}
-
-TLudrimPlayerLevel LudrimPlayerLevelOfName(const std::string& name)
-{
-    for (int i = 0; i < 3; ++i)
-        if (name == kLevelNames[i])
-            return static_cast<TLudrimPlayerLevel>(i);
-    return plClassic;
 }
 
 void TLudrimGamePreferences::Assign(const TPersistent& source)

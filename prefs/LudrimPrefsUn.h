@@ -1,15 +1,10 @@
 #pragma once
 // Who plays: names, colours and computer flags of both players, and the two save switches.
+#include "core/LudrimLevelUn.h"
 #include "toolkit/ClassesUn.h"
 #include "toolkit/ColourUn.h"
 
 #include <string>
-
-// How a computer player chooses: the classic one-reply choice, or a search of two strengths.
-enum TLudrimPlayerLevel { plClassic = 0, plStrong = 1, plExpert = 2 };
-// "Classic", "Strong", "Expert"; any other text reads as Classic.
-const char* LudrimPlayerLevelName(TLudrimPlayerLevel level);
-TLudrimPlayerLevel LudrimPlayerLevelOfName(const std::string& name);
 
 class TLudrimGamePreferences : public TPersistent {
 public:
@@ -30,11 +25,11 @@ public:
     void SetPlayer2Colour(TColor v) { FPlayer2Colour = v; }
     bool Player2IsComputer() const { return FPlayer2IsComputer; }
     void SetPlayer2IsComputer(bool v) { FPlayer2IsComputer = v; }
-    TLudrimPlayerLevel Player1Level() const { return FPlayer1Level; }
-    void SetPlayer1Level(TLudrimPlayerLevel v) { FPlayer1Level = v; }
-    TLudrimPlayerLevel Player2Level() const { return FPlayer2Level; }
-    void SetPlayer2Level(TLudrimPlayerLevel v) { FPlayer2Level = v; }
-    TLudrimPlayerLevel PlayerLevel(int player) const { return player == 0 ? FPlayer1Level : FPlayer2Level; }
+    TLudrimLevel Player1Level() const { return FPlayer1Level; }
+    void SetPlayer1Level(TLudrimLevel v) { FPlayer1Level = v; }
+    TLudrimLevel Player2Level() const { return FPlayer2Level; }
+    void SetPlayer2Level(TLudrimLevel v) { FPlayer2Level = v; }
+    TLudrimLevel PlayerLevel(int player) const { return player == 0 ? FPlayer1Level : FPlayer2Level; }
     bool SaveDetails() const { return FSaveDetails; }
     void SetSaveDetails(bool v) { FSaveDetails = v; }
     bool SaveScoreBoard() const { return FSaveScoreBoard; }
@@ -52,8 +47,8 @@ private:
     std::string FPlayer2Name;
     TColor FPlayer2Colour = 0;
     bool FPlayer2IsComputer = false;
-    TLudrimPlayerLevel FPlayer1Level = plClassic;
-    TLudrimPlayerLevel FPlayer2Level = plClassic;
+    TLudrimLevel FPlayer1Level = TLudrimLevel::Classic;
+    TLudrimLevel FPlayer2Level = TLudrimLevel::Classic;
     bool FSaveDetails = false;
     bool FSaveScoreBoard = false;
 };

@@ -13,10 +13,10 @@ const char* const kDetails = "Details";
 
 // The levels are kept only once a player has had one other than Classic, so a user who never
 // chooses one keeps the file as it always was.
-void WriteLevel(TIniFile& ini, const char* key, TLudrimPlayerLevel level)
+void WriteLevel(TIniFile& ini, const char* key, TLudrimLevel level)
 {
-    if (level != plClassic || !ini.ReadString(kDetails, key, "").empty())
-        ini.WriteString(kDetails, key, LudrimPlayerLevelName(level));
+    if (level != TLudrimLevel::Classic || !ini.ReadString(kDetails, key, "").empty())
+        ini.WriteString(kDetails, key, LudrimLevelTitle(level));
 }
 
 std::string SettingsPath(const std::string& programFolder)
@@ -62,8 +62,8 @@ void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolde
     prefs.SetPlayer2Colour(ini.ReadInteger(kDetails, "Player2Colour", clBlue));
     prefs.SetPlayer1IsComputer(ini.ReadBool(kDetails, "Player1IsComputer", false));
     prefs.SetPlayer2IsComputer(ini.ReadBool(kDetails, "Player2IsComputer", true));
-    prefs.SetPlayer1Level(LudrimPlayerLevelOfName(ini.ReadString(kDetails, "Player1Level", "")));
-    prefs.SetPlayer2Level(LudrimPlayerLevelOfName(ini.ReadString(kDetails, "Player2Level", "")));
+    prefs.SetPlayer1Level(LudrimLevelOfTitle(ini.ReadString(kDetails, "Player1Level", "")));
+    prefs.SetPlayer2Level(LudrimLevelOfTitle(ini.ReadString(kDetails, "Player2Level", "")));
     prefs.SetSaveScoreBoard(ini.ReadBool(kDetails, "SaveScoreBoard", true));
     prefs.SetSaveDetails(ini.ReadBool(kDetails, "SaveDetails", true));
 }

@@ -101,8 +101,8 @@ QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
     auto level = new QComboBox(group);
     level->setObjectName(QStringLiteral("cmbPlayer%1Level").arg(player));
     level->setGeometry(216, 54, 97, 21);
-    for (TLudrimPlayerLevel l : {plClassic, plStrong, plExpert})
-        level->addItem(QCoreApplication::translate("TLudrimPlayerLevel", LudrimPlayerLevelName(l)));
+    for (TLudrimLevel l : {TLudrimLevel::Classic, TLudrimLevel::Strong, TLudrimLevel::Expert})
+        level->addItem(QCoreApplication::translate("TLudrimLevel", LudrimLevelTitle(l)));
     level->setStatusTip(tr("how strongly the computer plays"));
     level->setEnabled(false);
     connect(computer, &QCheckBox::toggled, level, &QComboBox::setEnabled);
@@ -179,8 +179,8 @@ void TfrmPreferences::ControlsFromPreferences()
     SetPanelColour(2, p.Player2Colour());
     cbxPlayer1IsComputer->setChecked(p.Player1IsComputer());
     cbxPlayer2IsComputer->setChecked(p.Player2IsComputer());
-    cmbPlayer1Level->setCurrentIndex(p.Player1Level());
-    cmbPlayer2Level->setCurrentIndex(p.Player2Level());
+    cmbPlayer1Level->setCurrentIndex(static_cast<int>(p.Player1Level()));
+    cmbPlayer2Level->setCurrentIndex(static_cast<int>(p.Player2Level()));
     cbxSavePlayerDetails->setChecked(p.SaveDetails());
     cbxScoreBoard->setChecked(p.SaveScoreBoard());
 }
@@ -195,8 +195,8 @@ void TfrmPreferences::PreferencesFromControls()
     p.SetPlayer2Colour(FPanelColour[1]);
     p.SetPlayer1IsComputer(cbxPlayer1IsComputer->isChecked());
     p.SetPlayer2IsComputer(cbxPlayer2IsComputer->isChecked());
-    p.SetPlayer1Level(static_cast<TLudrimPlayerLevel>(cmbPlayer1Level->currentIndex()));
-    p.SetPlayer2Level(static_cast<TLudrimPlayerLevel>(cmbPlayer2Level->currentIndex()));
+    p.SetPlayer1Level(static_cast<TLudrimLevel>(cmbPlayer1Level->currentIndex()));
+    p.SetPlayer2Level(static_cast<TLudrimLevel>(cmbPlayer2Level->currentIndex()));
     p.SetSaveDetails(cbxSavePlayerDetails->isChecked());
     p.SetSaveScoreBoard(cbxScoreBoard->isChecked());
 }
@@ -292,8 +292,8 @@ void TfrmPreferences::SetDefaults()
     SetPanelColour(2, clBlue);
     cbxPlayer1IsComputer->setChecked(false);
     cbxPlayer2IsComputer->setChecked(true);
-    cmbPlayer1Level->setCurrentIndex(plClassic);
-    cmbPlayer2Level->setCurrentIndex(plClassic);
+    cmbPlayer1Level->setCurrentIndex(static_cast<int>(TLudrimLevel::Classic));
+    cmbPlayer2Level->setCurrentIndex(static_cast<int>(TLudrimLevel::Classic));
     cbxScoreBoard->setChecked(true);
     cbxSavePlayerDetails->setChecked(true);
 }

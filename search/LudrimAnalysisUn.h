@@ -6,6 +6,7 @@
 //   if (a.Complete) for (const TLudrimMoveVerdict& v : a.Moves) ...   // v.Lost, a.Lost[player]
 // Values are score differences of the rest of the game from the mover's view; the figures meant
 // for a chart (DiffAfter, BestFinalDiff) are from player 0's view.
+#include "core/LudrimRecordUn.h"
 #include "search/LudrimLevelUn.h"
 
 #include "toolkit/SysUtilsUn.h"
@@ -13,18 +14,6 @@
 #include <atomic>
 #include <functional>
 #include <vector>
-
-// A move as the game keeps it: who moved, the index in the mover's line, the value taken.
-struct TLudrimRecordedMove {
-    int Mover = 0;
-    int Index = 0;
-    int Value = 0;
-    bool operator==(const TLudrimRecordedMove&) const = default;
-};
-using TLudrimMoveRecord = std::vector<TLudrimRecordedMove>;
-
-// A record that does not fit its starting position.
-LUDRIM_EXCEPTION(ELudrimRecordError, Exception);
 
 struct TLudrimMoveVerdict {
     TLudrimRecordedMove Played;
@@ -51,10 +40,6 @@ struct TLudrimAnalysisOptions {
 
 // Told how many of the Total positions are done.
 using TLudrimAnalysisProgress = std::function<void(int Done, int Total)>;
-
-// Replays Record from Start; raises ELudrimRecordError when a move is not the mover's, not legal
-// or takes another value than the record says.
-std::vector<TLudrimPosition> LudrimReplay(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);
 
 // Searches every position of the game, the last first (so the end's exact values help the
 // earlier ones). Cancelled: an empty analysis with Complete false.

@@ -1,26 +1,7 @@
-// Levels: names, limits and the player that applies them.
+// Levels: limits and the player that applies them.
 #include "search/LudrimLevelUn.h"
 
 #include "core/LudrimClassicUn.h"
-
-namespace {
-const char* const kLevelNames[kLudrimLevelCount] = {"classic", "strong", "expert"};
-}
-
-const char* LudrimLevelName(TLudrimLevel Level)
-{
-    return kLevelNames[static_cast<int>(Level)];
-}
-
-bool LudrimTryLevelOfName(std::string_view Name, TLudrimLevel& Level)
-{
-    for (int k = 0; k < kLudrimLevelCount; ++k)
-        if (Name == kLevelNames[k]) {
-            Level = static_cast<TLudrimLevel>(k);
-            return true;
-        }
-    return false;
-}
 
 TLudrimSearchLimits LudrimLevelLimits(TLudrimLevel Level)
 {

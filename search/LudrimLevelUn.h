@@ -2,19 +2,13 @@
 // The computer's levels and a computer player of one level.
 // Classic is the one-reply choice the board has always made; Strong and Expert search, and differ
 // by their time budget and depth. Expert's budget leaves room inside the computer's 1000 ms delay.
+#include "core/LudrimLevelUn.h"
 #include "search/LudrimSearchUn.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-enum class TLudrimLevel : std::uint8_t { Classic = 0, Strong = 1, Expert = 2 };
-constexpr int kLudrimLevelCount = 3;
-
-// "classic", "strong", "expert".
-const char* LudrimLevelName(TLudrimLevel Level);
-bool LudrimTryLevelOfName(std::string_view Name, TLudrimLevel& Level);
 
 // The search limits of a searching level (Classic searches nothing: MaxDepth 0).
 TLudrimSearchLimits LudrimLevelLimits(TLudrimLevel Level);

@@ -104,7 +104,7 @@
     </message>
 </context>
 <context>
-    <name>TLudrimPlayerLevel</name>
+    <name>TLudrimLevel</name>
     <message>
         <source>Classic</source>
         <translation>Klassisch</translation>

@@ -53,7 +53,7 @@ void AnswerBoxes(QObject* owner)
     timer->start(50);
 }
 
-void SetPlayers(TfrmLudrimGame* game, bool oneIsComputer, TLudrimPlayerLevel levelOne, TLudrimPlayerLevel levelTwo)
+void SetPlayers(TfrmLudrimGame* game, bool oneIsComputer, TLudrimLevel levelOne, TLudrimLevel levelTwo)
 {
     TLudrimGamePreferences& prefs = game->UserPreferences();
     prefs.SetPlayer1Name("Ann");
@@ -66,7 +66,7 @@ void SetPlayers(TfrmLudrimGame* game, bool oneIsComputer, TLudrimPlayerLevel lev
 
 void ShootPreferences(TfrmLudrimGame* game, const QDir& out)
 {
-    SetPlayers(game, false, plClassic, plExpert);
+    SetPlayers(game, false, TLudrimLevel::Classic, TLudrimLevel::Expert);
     QTimer::singleShot(800, [&out] {
         QWidget* dialog = QApplication::activeModalWidget();
         dialog->grab().save(out.filePath(QStringLiteral("preferences-levels.png")));
@@ -87,7 +87,7 @@ void ShootHint(TfrmLudrimGame* game, const QDir& out)
 
 void ShootAnalysis(TfrmLudrimGame* game, const QDir& out)
 {
-    SetPlayers(game, true, plStrong, plClassic);
+    SetPlayers(game, true, TLudrimLevel::Strong, TLudrimLevel::Classic);
     game->Engine()->SetFlashInterval(1);
     game->Engine()->SetComputerDelay(1);
     game->StartGame(lgs8x8);
@@ -103,7 +103,7 @@ void ShootAnalysis(TfrmLudrimGame* game, const QDir& out)
 // while the analysis runs beside them.
 void Watch(TfrmLudrimGame* game)
 {
-    SetPlayers(game, true, plClassic, plClassic);
+    SetPlayers(game, true, TLudrimLevel::Classic, TLudrimLevel::Classic);
     game->Engine()->SetComputerDelay(400);
     QElapsedTimer clock;
     clock.start();

@@ -133,6 +133,27 @@ TEST_F(KeyboardTest, TheFrameSkipsTakenCellsAndWrapsAtBothEnds)
     EXPECT_EQ(Engine->FocusFrame(), framed) << "keys across the line move nothing";
 }
 
+// Handlers assigned after the keyboard's start must not drop it: it follows the game beside them.
+TEST_F(KeyboardTest, HandlersAssignedLaterLeaveTheFrameFollowingTheGame)
+{
+    StartHumanGame(lgs5x5);
+    int turns = 0;
+    bool over = false;
+    Engine->OnTurn = [&turns](QObject*, int) { ++turns; };
+    Engine->OnGameOver = [&over](QObject*, TLudrimGameResult) { over = true; };
+    Key(Forward()); // the keyboard in use: the frame shows
+    const TGridCoord framed = Engine->FocusFrame();
+    ASSERT_GE(framed.Col, 0);
+    Engine->ChooseCell(framed.Col, framed.Row); // no click: only the turn moves the frame on
+    ASSERT_TRUE(WaitFor([this] { return !Engine->MoveRunning(); }));
+    EXPECT_EQ(turns, 1);
+    const std::vector<TGridCoord> cells = AvailableInLine();
+    EXPECT_LT(IndexOf(cells, Engine->FocusFrame()), std::ptrdiff_t(cells.size())) << "framed in the new line";
+    Engine->Resign();
+    EXPECT_TRUE(over);
+    EXPECT_LT(Engine->FocusFrame().Col, 0) << "no frame once the game is over";
+}
+
 TEST_F(KeyboardTest, TheFrameIsDrawnOverTheCellNotIntoIt)
 {
     StartHumanGame(lgs5x5);

@@ -209,7 +209,7 @@ TEST_F(HistoryTest, AFileWithoutOrWithADamagedRecordLoadsItsPosition)
         {"cut short", [&] { writeBytes(bytes.left(bytes.size() - 7)); }, true},
         {"value not on the board", [&] { rewrite([](TLudrimGameFileData& d) { d.Record.Moves[1].Value += 1; }); }, true},
         {"move of the wrong player", [&] { rewrite([](TLudrimGameFileData& d) { d.Record.Moves[2].Mover ^= 1; }); }, true},
-        {"other start", [&] { rewrite([](TLudrimGameFileData& d) { d.Record.Score1 += 3; }); }, true},
+        {"other start", [&] { rewrite([](TLudrimGameFileData& d) { d.Record.Start.SetScore(0, d.Record.Start.Score(0) + 3); }); }, true},
     };
     for (const TCase& c : cases) {
         c.Spoil();
@@ -233,7 +233,7 @@ namespace {
 // The searching levels and the hint work on a worker thread; stopping the game ends the work.
 TEST_F(HistoryTest, SearchingComputerThinksOffTheWindowAndStopsWithTheGame)
 {
-    Engine->Preferences().SetPlayer2Level(plExpert);
+    Engine->Preferences().SetPlayer2Level(TLudrimLevel::Expert);
     Engine->SetPlayer2Type(ptComputer);
     Engine->SetComputerDelay(300);
     Engine->SetGameSize(lgs12x12);

@@ -81,11 +81,11 @@ TEST_F(SettingsTest, LevelsRoundTripAndMissingOrUnknownLevelsAreClassic)
 {
     WriteAll(file, "[Details]\nPlayer1Level=Grandmaster\n");
     Load();
-    EXPECT_EQ(prefs.Player1Level(), plClassic);
-    EXPECT_EQ(prefs.Player2Level(), plClassic);
+    EXPECT_EQ(prefs.Player1Level(), TLudrimLevel::Classic);
+    EXPECT_EQ(prefs.Player2Level(), TLudrimLevel::Classic);
     const struct {
-        TLudrimPlayerLevel One, Two;
-    } cases[] = {{plStrong, plExpert}, {plExpert, plClassic}, {plClassic, plClassic}};
+        TLudrimLevel One, Two;
+    } cases[] = {{TLudrimLevel::Strong, TLudrimLevel::Expert}, {TLudrimLevel::Expert, TLudrimLevel::Classic}, {TLudrimLevel::Classic, TLudrimLevel::Classic}};
     for (const auto& c : cases) {
         prefs.SetPlayer1Level(c.One);
         prefs.SetPlayer2Level(c.Two);
