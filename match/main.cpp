@@ -1,12 +1,17 @@
-// ludrim-match: two computer levels play boards from consecutive seeds, each board both ways.
+// ludrim-match: two computer levels play boards from consecutive seeds, each board both ways;
+// with --host or --join, one level plays the other over the network.
 #include "match/LudrimMatchUn.h"
+#include "match/LudrimNetMatchUn.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
     try {
-        const TLudrimMatchOptions options = LudrimParseMatchOptions(std::vector<std::string>(argv + 1, argv + argc));
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (LudrimIsNetMatch(args))
+            return LudrimRunNetMatch(LudrimParseNetMatchOptions(args), std::cout, std::cerr);
+        const TLudrimMatchOptions options = LudrimParseMatchOptions(args);
         LudrimRunMatch(options, std::cout);
         return 0;
     } catch (const Exception& e) {

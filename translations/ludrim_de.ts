@@ -344,6 +344,112 @@
     </message>
 </context>
 <context>
+    <name>TfrmHostGame</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Spiel anbieten</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>Brett&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal (player 1, moves first)</source>
+        <translation>&amp;Waagerecht (Spieler 1, zieht zuerst)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical (player 2)</source>
+        <translation>&amp;Senkrecht (Spieler 2)</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Sie spielen:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>This machine:</source>
+        <translation>Dieser Rechner:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Beitrittscode:</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Anbieten</translation>
+    </message>
+    <message>
+        <source>(shown once it listens)</source>
+        <translation>(erscheint, sobald er lauscht)</translation>
+    </message>
+    <message>
+        <source>Cannot listen on port %1: %2</source>
+        <translation>Auf Port %1 kann nicht gelauscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Turned away: %1. Still waiting on port %2...</source>
+        <translation>Abgewiesen: %1. Warte weiter auf Port %2 …</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1...</source>
+        <translation>Warte auf Port %1, bis der andere Spieler beitritt …</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmJoinGame</name>
+    <message>
+        <source>Join Game</source>
+        <translation>Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>name, IPv4 or IPv6 address</source>
+        <translation>Name, IPv4- oder IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;address:</source>
+        <translation>&amp;Adresse des Anbieters:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>six digits</source>
+        <translation>sechs Ziffern</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>Beitritts&amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address</source>
+        <translation>Geben Sie die Adresse des Anbieters ein</translation>
+    </message>
+    <message>
+        <source>The join code is six digits</source>
+        <translation>Der Beitrittscode hat sechs Ziffern</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Verbinde mit %1, Port %2 …</translation>
+    </message>
+    <message>
+        <source>Could not join: %1</source>
+        <translation>Beitritt nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLudrimGame</name>
     <message>
         <source>&amp;New Game</source>

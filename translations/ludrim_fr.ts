@@ -344,6 +344,112 @@
     </message>
 </context>
 <context>
+    <name>TfrmHostGame</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Héberger une partie</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>&amp;Taille du plateau :</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal (player 1, moves first)</source>
+        <translation>&amp;Horizontal (joueur 1, joue en premier)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical (player 2)</source>
+        <translation>&amp;Vertical (joueur 2)</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Vous jouez :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>This machine:</source>
+        <translation>Cette machine :</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Code d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>Hé&amp;berger</translation>
+    </message>
+    <message>
+        <source>(shown once it listens)</source>
+        <translation>(affiché dès l&apos;écoute)</translation>
+    </message>
+    <message>
+        <source>Cannot listen on port %1: %2</source>
+        <translation>Impossible d&apos;écouter sur le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>Turned away: %1. Still waiting on port %2...</source>
+        <translation>Refusé : %1. Toujours en attente sur le port %2…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1...</source>
+        <translation>En attente de l&apos;autre joueur sur le port %1…</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmJoinGame</name>
+    <message>
+        <source>Join Game</source>
+        <translation>Rejoindre une partie</translation>
+    </message>
+    <message>
+        <source>name, IPv4 or IPv6 address</source>
+        <translation>nom, adresse IPv4 ou IPv6</translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;address:</source>
+        <translation>&amp;Adresse de l&apos;hôte :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>six digits</source>
+        <translation>six chiffres</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>&amp;Code d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address</source>
+        <translation>Saisissez l&apos;adresse de l&apos;hôte</translation>
+    </message>
+    <message>
+        <source>The join code is six digits</source>
+        <translation>Le code d&apos;accès compte six chiffres</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Connexion à %1, port %2…</translation>
+    </message>
+    <message>
+        <source>Could not join: %1</source>
+        <translation>Impossible de rejoindre : %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLudrimGame</name>
     <message>
         <source>&amp;New Game</source>

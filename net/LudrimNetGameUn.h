@@ -1,0 +1,150 @@
+#pragma once
+// One game over the network, without a window: the host listens with a join code and sends the
+// start position, the joiner connects with that code; each side makes its own player's moves and
+// checks the other's against the rules. A lost connection keeps the game where it stood; the
+// host goes on listening, the joiner may join again, and both go on from the longer of their two
+// records when one is the start of the other.
+//
+// Use (host):   game.SetGame(start, 0); game.Host(47170, code);  ... game.PlayMove(i) on its turns
+// Use (joiner): game.Join("127.0.0.1", 47170, code);              ... game.PlayMove(i) on its turns
+// Everything a peer sends that is not the protocol, or not this game's rules, is reported through
+// Reported, answered with an error and ends that connection; the local game stays as it was.
+#include "core/LudrimSessionUn.h"
+#include "net/LudrimNetLinkUn.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class QTcpServer;
+
+class TLudrimNetGame : public QObject {
+    Q_OBJECT
+public:
+    enum class TRole : std::uint8_t { None, Host, Joiner };
+
+    explicit TLudrimNetGame(const QString& LocalName, QObject* Parent = nullptr);
+    ~TLudrimNetGame() override;
+
+    void SetTimes(const TLudrimNetTimes& Times) { FTimes = Times; }
+    // A new join code: six digits drawn at random.
+    static QString DrawCode();
+
+    // Host: the game to offer, the host playing HostSide (0 horizontal, 1 vertical). With a peer
+    // connected the new start goes to it at once; the joiner takes it only after an accepted offer.
+    void SetGame(const TLudrimPosition& Start, int HostSide);
+    // Host: listens on Port (0: any free port) of Address. False, with ErrorText, when it cannot.
+    bool Host(quint16 Port, const QString& Code, const QHostAddress& Address = QHostAddress::Any);
+    quint16 Port() const;
+    void StopListening();
+    bool IsListening() const;
+    // Host: makes the board of a new game once an offer is accepted.
+    void SetBoardMaker(std::function<TLudrimPosition(int Side)> Maker) { FBoardMaker = std::move(Maker); }
+
+    // Joiner: connects to HostName:Port with Code; the game it keeps (if any) is resumed when the
+    // host's game has the same start.
+    void Join(const QString& HostName, quint16 Port, const QString& Code);
+
+    // Plays move Index of the mover's line for the local player; false (nothing changes) unless
+    // the game runs, is connected and it is the local player's turn with a legal move.
+    bool PlayMove(int Index);
+    // The local player gives up, on its own turn.
+    bool Resign();
+    // Asks the other side for a new game of side Size; Answered tells the reply.
+    bool Offer(int Size);
+    // Answers the other side's offer; the host then starts the new game.
+    bool AnswerOffer(bool Accept);
+    // Leaves the game: a goodbye to the peer, every connection closed, no more listening.
+    void Leave();
+    // A goodbye that waits for the peer's own: the connection stays until the peer answers, so
+    // a peer that was cut off before it saw the last move can still join again and see it.
+    void SayGoodbye();
+    // Cuts the peer's connection as a broken cable would (tests and the soak).
+    void AbortConnection();
+
+    TRole Role() const { return FRole; }
+    bool HasGame() const { return FHasGame; }
+    bool IsConnected() const { return FState == TState::Playing && FPeer; }
+    // The game both sides play: both its players are people, each at one end of the line.
+    const TLudrimSession& Session() const { return FSession; }
+    const TLudrimPosition& Start() const { return FSession.Start(); }
+    const TLudrimPosition& Position() const { return FSession.Position(); }
+    TLudrimMoveRecord Record() const { return FSession.Record(); }
+    int LocalSide() const { return FRole == TRole::Joiner ? 1 - FHostSide : FHostSide; }
+    bool IsLocalTurn() const { return IsConnected() && !IsOver() && Position().Mover() == LocalSide(); }
+    bool IsOver() const { return Result() != lgrPlaying; }
+    // lgrPlaying, the scores' result, or who gave up.
+    TLudrimGameResult Result() const;
+    const QString& PeerName() const { return FPeerName; }
+    const QString& LocalName() const { return FLocalName; }
+    const QString& ErrorText() const { return FErrorText; }
+    int Resumes() const { return FResumes; }
+
+signals:
+    // A game begins (Resumed false) or goes on after a new connection (Resumed true) from the
+    // position shown by Position().
+    void GameStarted(bool Resumed);
+    void PeerMoved(int Index);
+    void PeerResigned();
+    void OfferReceived(int Size);
+    void Answered(bool Accepted);
+    // Something went wrong that the user should read (a stranger turned away, a bad message).
+    void Reported(const QString& Text);
+    // The connection to the peer is over; the game stays as it is.
+    void Lost(const QString& PeerName, const QString& Why);
+    // The peer said goodbye (and was answered); the connection is closed.
+    void Left(const QString& PeerName);
+
+private:
+    enum class TState : std::uint8_t { Idle, Hello, AwaitStart, AwaitReady, Playing };
+
+    void NewConnection();
+    TLudrimNetLink* MakeLink(QTcpSocket* Socket);
+    void OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& Message);
+    void OnBroken(TLudrimNetLink* Link, const QString& Why, bool Bad);
+    void OnHello(TLudrimNetLink* Link, const TLudrimNetMessage& Message);
+    void OnStart(const TLudrimNetMessage& Message);
+    void OnReady(const TLudrimNetMessage& Message);
+    void OnPlay(const TLudrimNetMessage& Message);
+    void OnMove(const TLudrimNetMessage& Message);
+    void OnResign();
+    void OnOffer(const TLudrimNetMessage& Message);
+    void OnAnswer(const TLudrimNetMessage& Message);
+    void SendStart();
+    bool Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int JoinerGivenUp);
+    bool MergeRecord(const TLudrimMoveRecord& Theirs);
+    // The session plays Record from Start (a record that fits: checked before).
+    void Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);
+    // The player who resigned this game, or -1.
+    int GivenUp() const;
+    // The peer broke the protocol or the rules: tell both, close, keep the game.
+    void Refuse(TLudrimNetLink* Link, const QString& Text);
+    void DropPeer(const QString& Why);
+    void Send(const TLudrimNetMessage& Message);
+    void HandshakeExpired(TLudrimNetLink* Link);
+
+    QString FLocalName;
+    QString FPeerName;
+    QString FCode;
+    QString FErrorText;
+    TLudrimNetTimes FTimes;
+    TRole FRole = TRole::None;
+    TState FState = TState::Idle;
+    QTcpServer* FServer = nullptr;
+    QPointer<TLudrimNetLink> FPeer;
+    std::vector<QPointer<TLudrimNetLink>> FPending; // host: connections not yet past the hello
+    std::function<TLudrimPosition(int)> FBoardMaker;
+
+    bool FHasGame = false;
+    TLudrimSession FSession;
+    int FHostSide = 0;
+    int FOfferSent = 0;      // the size we asked for, or 0
+    int FOfferReceived = 0;  // the size we were asked for, or 0
+    int FResumes = 0;
+    bool FConnectedBefore = false; // this game has been played over a connection already
+    bool FExpectStart = false;     // joiner: a new game was agreed, the host's start may come
+};
