@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
@@ -75,9 +76,9 @@ void FillAnalysisChart(QChart* chart, const TLudrimAnalysis& analysis, int first
     chart->legend()->setAlignment(Qt::AlignBottom);
     if (analysis.Moves.empty())
         return;
-    QLineSeries* game = MakeSeries(QStringLiteral("Score difference after the move"),
+    QLineSeries* game = MakeSeries(QCoreApplication::translate("TfrmAnalysis", "Score difference after the move"),
                                    dark ? QColor(0x6c, 0xb4, 0xff) : QColor(0x00, 0x4c, 0xb0), Qt::SolidLine);
-    QLineSeries* best = MakeSeries(QStringLiteral("End under best play from before it"),
+    QLineSeries* best = MakeSeries(QCoreApplication::translate("TfrmAnalysis", "End under best play from before it"),
                                    dark ? QColor(0xff, 0xb0, 0x40) : QColor(0xb0, 0x50, 0x00), Qt::DashLine);
     for (int k = 0; k < static_cast<int>(analysis.Moves.size()); ++k) {
         game->append(firstMove + k, analysis.Moves[k].DiffAfter);
@@ -85,8 +86,8 @@ void FillAnalysisChart(QChart* chart, const TLudrimAnalysis& analysis, int first
     }
     chart->addSeries(game);
     chart->addSeries(best);
-    QValueAxis* moves = MakeAxis(QStringLiteral("Move"), palette);
-    QValueAxis* diff = MakeAxis(QStringLiteral("%1 minus %2").arg(names[0], names[1]), palette);
+    QValueAxis* moves = MakeAxis(QCoreApplication::translate("TfrmAnalysis", "Move"), palette);
+    QValueAxis* diff = MakeAxis(QCoreApplication::translate("TfrmAnalysis", "%1 minus %2").arg(names[0], names[1]), palette);
     SetMoveRange(moves, firstMove, static_cast<int>(analysis.Moves.size()));
     SetDiffRange(diff, analysis);
     chart->addAxis(moves, Qt::AlignBottom);

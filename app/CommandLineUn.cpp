@@ -19,17 +19,17 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool reportMistakes)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Dudeza Ludrim: an intriguing mathematical game of skill for all age ranges."));
+        QCoreApplication::translate("ParseCommandLine", "Dudeza Ludrim: an intriguing mathematical game of skill for all age ranges."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("game-file"),
-                                 QStringLiteral("A saved game (.lgf) to open in the game window."),
-                                 QStringLiteral("[game-file]"));
+    parser.addPositionalArgument(QCoreApplication::translate("ParseCommandLine", "game-file"),
+                                 QCoreApplication::translate("ParseCommandLine", "A saved game (.lgf) to open in the game window."),
+                                 QCoreApplication::translate("ParseCommandLine", "[game-file]"));
     TCommandLine line;
     if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
         if (!reportMistakes)
             return line;
-        const QString error = parser.errorText().isEmpty() ? QStringLiteral("Only one game file can be opened.")
+        const QString error = parser.errorText().isEmpty() ? QCoreApplication::translate("ParseCommandLine", "Only one game file can be opened.")
                                                            : parser.errorText();
         Print(stderr, error + QStringLiteral("\n") + parser.helpText());
         line.Exit = 1;

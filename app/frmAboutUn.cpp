@@ -14,7 +14,7 @@ const QString kArial = QStringLiteral("Arial");
 TfrmAbout::TfrmAbout(QWidget* owner, QWidget* mainWindow) : QDialog(owner), FMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(PixelFont(kArial, 11));
     setFixedSize(240, 160);
 
@@ -22,11 +22,11 @@ TfrmAbout::TfrmAbout(QWidget* owner, QWidget* mainWindow) : QDialog(owner), FMai
     MakeLabel(panel, "Label1", QRect(8, 8, 209, 25), QStringLiteral("Dudeza Ludrim"))
         ->setFont(PixelFont(kArial, 16, true));
     MakeLabel(panel, "Label2", QRect(8, 32, 209, 25), QStringLiteral("v1.10"))->setFont(PixelFont(kArial, 16));
-    QLabel* maker = MakeLabel(panel, "Label4", QRect(8, 88, 209, 17), QStringLiteral("by Dudeza Games"));
+    QLabel* maker = MakeLabel(panel, "Label4", QRect(8, 88, 209, 17), tr("by Dudeza Games"));
     maker->setFont(PixelFont(kArial, 13));
     maker->setWordWrap(true);
 
-    auto ok = new QPushButton(QStringLiteral("OK"), panel);
+    auto ok = new QPushButton(tr("OK"), panel);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(72, 112, 81, 25);
     ok->setDefault(true);

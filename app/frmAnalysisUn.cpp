@@ -9,6 +9,7 @@
 #include "toolkit/gui/PlacementUn.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -25,15 +26,17 @@ namespace {
 
 enum TColumn { colMove, colPlayer, colCell, colValue, colBest, colBestValue, colLost, colCount };
 
-const char* const kHeaders[colCount] = {"Move", "Player", "Cell", "Value", "Best move", "Its value", "Lost"};
+const char* const kHeaders[colCount] = {
+    QT_TRANSLATE_NOOP("TfrmAnalysis", "Move"), QT_TRANSLATE_NOOP("TfrmAnalysis", "Player"), QT_TRANSLATE_NOOP("TfrmAnalysis", "Cell"), QT_TRANSLATE_NOOP("TfrmAnalysis", "Value"), QT_TRANSLATE_NOOP("TfrmAnalysis", "Best move"), QT_TRANSLATE_NOOP("TfrmAnalysis", "Its value"), QT_TRANSLATE_NOOP("TfrmAnalysis", "Lost")};
 const char* const kHeaderHints[colCount] = {
-    "the move's number in the game",
-    "who moved",
-    "the cell taken",
-    "the value taken",
-    "the cell the Expert search takes in the same position",
-    "the value of that cell",
-    "the points the move gave away against the best move, counted to the end of the game"};
+    QT_TRANSLATE_NOOP("TfrmAnalysis", "the move's number in the game"),
+    QT_TRANSLATE_NOOP("TfrmAnalysis", "who moved"),
+    QT_TRANSLATE_NOOP("TfrmAnalysis", "the cell taken"),
+    QT_TRANSLATE_NOOP("TfrmAnalysis", "the value taken"),
+    QT_TRANSLATE_NOOP("TfrmAnalysis", "the cell the Expert search takes in the same position"),
+    QT_TRANSLATE_NOOP("TfrmAnalysis", "the value of that cell"),
+    QT_TRANSLATE_NOOP("TfrmAnalysis",
+                      "the points the move gave away against the best move, counted to the end of the game")};
 
 // A pale red on a light palette, a deep red on a dark one.
 QColor MistakeBackground(const QPalette& palette)
@@ -43,7 +46,8 @@ QColor MistakeBackground(const QPalette& palette)
 
 QString Points(int n)
 {
-    return n == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(n);
+    return n == 1 ? QCoreApplication::translate("TfrmAnalysis", "1 point")
+                  : QCoreApplication::translate("TfrmAnalysis", "%1 points").arg(n);
 }
 
 QTableWidgetItem* MakeItem(const QString& text, bool number)
@@ -64,7 +68,7 @@ TfrmAnalysis::TfrmAnalysis(QWidget* owner, const TAnalysisChartModule& chart)
       FJob(std::make_unique<TLudrimJob>())
 {
     setObjectName(QStringLiteral("frmAnalysis"));
-    setWindowTitle(QStringLiteral("Analyse Game"));
+    setWindowTitle(tr("Analyse Game"));
     setModal(false);
     BuildLayout(chart);
     resize(980, 560);
@@ -94,7 +98,7 @@ void TfrmAnalysis::BuildLayout(const TAnalysisChartModule& chart)
     if (FChart) {
         chvGame = FChart->NewChartView(this);
     } else {
-        auto note = new QLabel(QStringLiteral("The chart cannot be shown: %1.").arg(chart.Error), this);
+        auto note = new QLabel(tr("The chart cannot be shown: %1.").arg(chart.Error), this);
         note->setWordWrap(true);
         note->setAlignment(Qt::AlignCenter);
         chvGame = note;
@@ -111,10 +115,10 @@ void TfrmAnalysis::BuildLayout(const TAnalysisChartModule& chart)
     pbAnalysis = new QProgressBar(this);
     pbAnalysis->setObjectName(QStringLiteral("pbAnalysis"));
     pbAnalysis->setAccessibleName(tr("Analysis progress"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setAutoDefault(false);
     bottom->addWidget(pbAnalysis, 1);
@@ -131,8 +135,8 @@ void TfrmAnalysis::BuildTable()
     tblMoves->setObjectName(QStringLiteral("tblMoves"));
     tblMoves->setAccessibleName(tr("Moves"));
     for (int c = 0; c < colCount; ++c) {
-        auto header = new QTableWidgetItem(QString::fromLatin1(kHeaders[c]));
-        header->setToolTip(QString::fromLatin1(kHeaderHints[c]));
+        auto header = new QTableWidgetItem(tr(kHeaders[c]));
+        header->setToolTip(tr(kHeaderHints[c]));
         tblMoves->setHorizontalHeaderItem(c, header);
     }
     tblMoves->verticalHeader()->hide();
@@ -177,10 +181,10 @@ void TfrmAnalysis::Start()
     FAnalysis = {};
     FBusy = true;
     ShowAnalysis();
-    lblTotals->setText(QStringLiteral("Analysing the game: every move against the Expert search's best move..."));
+    lblTotals->setText(tr("Analysing the game: every move against the Expert search's best move..."));
     pbAnalysis->setRange(0, static_cast<int>(FPositions.size()));
     pbAnalysis->setValue(0);
-    pbAnalysis->setFormat(QStringLiteral("%v of %m positions"));
+    pbAnalysis->setFormat(tr("%v of %m positions"));
     btnCancel->setEnabled(true);
     FJob->Start([this, run, start = FStart, record = FRecord, options = FOptions](const std::atomic<bool>& cancel) {
         const auto progress = [this, run](int done, int total) {
@@ -207,8 +211,8 @@ void TfrmAnalysis::Cancel()
     FBusy = false;
     ++FRun; // reports already on their way are dropped
     btnCancel->setEnabled(false);
-    pbAnalysis->setFormat(QStringLiteral("Cancelled at %v of %m positions"));
-    lblTotals->setText(QStringLiteral("The analysis was cancelled."));
+    pbAnalysis->setFormat(tr("Cancelled at %v of %m positions"));
+    lblTotals->setText(tr("The analysis was cancelled."));
 }
 
 // Closed or hidden by the program; a window minimised by the desktop works on.
@@ -237,7 +241,7 @@ void TfrmAnalysis::Finished(int run, const TLudrimAnalysis& analysis)
     FAnalysis = analysis;
     btnCancel->setEnabled(false);
     pbAnalysis->setValue(pbAnalysis->maximum());
-    pbAnalysis->setFormat(QStringLiteral("Done: %m positions searched"));
+    pbAnalysis->setFormat(tr("Done: %m positions searched"));
     ShowAnalysis();
 }
 
@@ -247,7 +251,7 @@ void TfrmAnalysis::Failed(int run, const QString& message)
         return;
     FBusy = false;
     btnCancel->setEnabled(false);
-    pbAnalysis->setFormat(QStringLiteral("Stopped"));
+    pbAnalysis->setFormat(tr("Stopped"));
     lblTotals->setText(message);
 }
 
@@ -323,7 +327,7 @@ QString TfrmAnalysis::CellText(int k, int index) const
     const TLudrimPosition& before = FPositions[static_cast<std::size_t>(k)];
     if (index < 0)
         return QStringLiteral("-");
-    return QStringLiteral("row %1, col %2").arg(before.LineRow(index) + 1).arg(before.LineCol(index) + 1);
+    return tr("row %1, col %2").arg(before.LineRow(index) + 1).arg(before.LineCol(index) + 1);
 }
 
 void TfrmAnalysis::MarkMistake()
@@ -358,15 +362,15 @@ void TfrmAnalysis::ShowTotals()
         lblMistake->clear();
         return;
     }
-    lblTotals->setText(QStringLiteral("Points lost: %1 %2, %3 %4")
+    lblTotals->setText(tr("Points lost: %1 %2, %3 %4")
                            .arg(FNames[0]).arg(FAnalysis.Lost[0]).arg(FNames[1]).arg(FAnalysis.Lost[1]));
     const int k = FAnalysis.Mistake;
     if (k < 0) {
-        lblMistake->setText(QStringLiteral("No move lost any points."));
+        lblMistake->setText(tr("No move lost any points."));
         return;
     }
     const TLudrimMoveVerdict& v = FAnalysis.Moves[static_cast<std::size_t>(k)];
-    lblMistake->setText(QStringLiteral("Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.")
+    lblMistake->setText(tr("Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.")
                             .arg(MoveNumber(k))
                             .arg(FNames[v.Played.Mover], CellText(k, v.Played.Index))
                             .arg(v.Played.Value)

@@ -24,34 +24,56 @@ struct TGameAction {
 };
 
 const TGameAction kActions[] = {
-    {"actNewGame", "file", "&New Game", "start a new game", "Ctrl+N", 0, &TfrmLudrimGame::actNewGameExecute},
-    {"actLoadGame", "file", "&Load Game", "load a previous game", "Ctrl+L", 0, &TfrmLudrimGame::actLoadGameExecute},
-    {"actSaveGame", "file", "&Save Game", "save game to disk", "Ctrl+S", 0, &TfrmLudrimGame::actSaveGameExecute},
-    {"actQuitGame", "file", "&Close", "exit Ludrim game", "Ctrl+Q", 0, &TfrmLudrimGame::actQuitGameExecute},
-    {"actResign", "game", "&Resign", "resign and stop game", "Ctrl+R", 0, &TfrmLudrimGame::actResignExecute},
-    {"actUndoMove", "game", "Undo Move", "take back the last move", "Ctrl+Z", 0, &TfrmLudrimGame::actUndoMoveExecute},
-    {"actRedoMove", "game", "Redo Move", "play the move taken back again", "Ctrl+Shift+Z", 0,
+    {"actNewGame", "file", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&New Game"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "start a new game"), "Ctrl+N", 0, &TfrmLudrimGame::actNewGameExecute},
+    {"actLoadGame", "file", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Load Game"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "load a previous game"), "Ctrl+L", 0, &TfrmLudrimGame::actLoadGameExecute},
+    {"actSaveGame", "file", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Save Game"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "save game to disk"), "Ctrl+S", 0, &TfrmLudrimGame::actSaveGameExecute},
+    {"actQuitGame", "file", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Close"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "exit Ludrim game"), "Ctrl+Q", 0, &TfrmLudrimGame::actQuitGameExecute},
+    {"actResign", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Resign"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "resign and stop game"), "Ctrl+R", 0, &TfrmLudrimGame::actResignExecute},
+    {"actUndoMove", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "Undo Move"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "take back the last move"), "Ctrl+Z", 0, &TfrmLudrimGame::actUndoMoveExecute},
+    {"actRedoMove", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "Redo Move"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "play the move taken back again"), "Ctrl+Shift+Z", 0,
      &TfrmLudrimGame::actRedoMoveExecute},
-    {"actHint", "game", "Hint", "frame the cell the best search would take", "H", 0, &TfrmLudrimGame::actHintExecute},
-    {"actAnalyseGame", "game", "Analyse Game", "set every move of the game against the best move the search finds", "",
+    {"actHint", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "Hint"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "frame the cell the best search would take"), "H", 0, &TfrmLudrimGame::actHintExecute},
+    {"actAnalyseGame", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "Analyse Game"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "set every move of the game against the best move the search finds"), "",
      0, &TfrmLudrimGame::actAnalyseGameExecute},
-    {"actGameSize5x5", "game", "&5 X 5", "change to 5 x 5 game", "F5", 0, &TfrmLudrimGame::actGameSize5x5Execute},
-    {"actGameSize6x6", "game", "&6 X 6", "change to 6 x 6 game", "F6", 1, &TfrmLudrimGame::actGameSize5x5Execute},
-    {"actGameSize7x7", "game", "7 X 7", "change to 7 x 7 game", "F7", 2, &TfrmLudrimGame::actGameSize5x5Execute},
-    {"actGameSize8x8", "game", "&8 x 8", "change to 8 x 8 game", "F8", 3, &TfrmLudrimGame::actGameSize5x5Execute},
-    {"actGameSize9x9", "game", "&9 x 9", "change to 9 x 9 game", "F9", 4, &TfrmLudrimGame::actGameSize5x5Execute},
-    {"actGameSize10x10", "game", "1&0 x 10", "change to 10 x 10 game", "F10", 5,
+    {"actGameSize5x5", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&5 X 5"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "change to 5 x 5 game"), "F5", 0, &TfrmLudrimGame::actGameSize5x5Execute},
+    {"actGameSize6x6", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&6 X 6"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "change to 6 x 6 game"), "F6", 1, &TfrmLudrimGame::actGameSize5x5Execute},
+    {"actGameSize7x7", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "7 X 7"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "change to 7 x 7 game"), "F7", 2, &TfrmLudrimGame::actGameSize5x5Execute},
+    {"actGameSize8x8", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&8 x 8"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "change to 8 x 8 game"), "F8", 3, &TfrmLudrimGame::actGameSize5x5Execute},
+    {"actGameSize9x9", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&9 x 9"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "change to 9 x 9 game"), "F9", 4, &TfrmLudrimGame::actGameSize5x5Execute},
+    {"actGameSize10x10", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "1&0 x 10"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "change to 10 x 10 game"), "F10", 5,
      &TfrmLudrimGame::actGameSize5x5Execute},
-    {"actGameSize11x11", "game", "&11 x 11", "change to 11 x 11 game", "F11", 6,
+    {"actGameSize11x11", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&11 x 11"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "change to 11 x 11 game"), "F11", 6,
      &TfrmLudrimGame::actGameSize5x5Execute},
-    {"actGameSize12x12", "game", "1&2 x 12", "change to 12 x 12 game", "F12", 7,
+    {"actGameSize12x12", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "1&2 x 12"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "change to 12 x 12 game"), "F12", 7,
      &TfrmLudrimGame::actGameSize5x5Execute},
-    {"actGameBoard", "game", "&Game Board", "show ludrim game board", "F3", 0, &TfrmLudrimGame::actGameBoardExecute},
-    {"actPreferences", "game", "&Preferences...", "edit game preferences", "F2", 0,
+    {"actGameBoard", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game Board"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "show ludrim game board"), "F3", 0, &TfrmLudrimGame::actGameBoardExecute},
+    {"actPreferences", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Preferences..."),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "edit game preferences"), "F2", 0,
      &TfrmLudrimGame::actPreferencesExecute},
-    {"actAbout", "help", "&About Ludrim...", "about this game", "", 0, &TfrmLudrimGame::actAboutExecute},
-    {"actHowToUse", "help", "&How To Use Ludrim", "Ludrim tutorial", "", 0, &TfrmLudrimGame::actHowToUseExecute},
-    {"actContents", "help", "&Contents", "view the help file", "F1", 0, &TfrmLudrimGame::actContentsExecute},
+    {"actAbout", "help", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&About Ludrim..."),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "about this game"), "", 0, &TfrmLudrimGame::actAboutExecute},
+    {"actHowToUse", "help", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&How To Use Ludrim"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "Ludrim tutorial"), "", 0, &TfrmLudrimGame::actHowToUseExecute},
+    {"actContents", "help", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Contents"),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "view the help file"), "F1", 0, &TfrmLudrimGame::actContentsExecute},
 };
 
 // The main menu: each item names its action; a name starting with '-' is a separator, and
@@ -63,9 +85,9 @@ struct TMenuDef {
 };
 
 const TMenuDef kMenus[] = {
-    {"mnuFile", "&File", {"actLoadGame", "actSaveGame", "-mnuN1", "actQuitGame"}},
-    {"mnuGame", "&Game", {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences"}},
-    {"mnuHelp", "&Help", {"actContents", "actHowToUse", "-N1", "actAbout"}},
+    {"mnuFile", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&File"), {"actLoadGame", "actSaveGame", "-mnuN1", "actQuitGame"}},
+    {"mnuGame", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game"), {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences"}},
+    {"mnuHelp", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Help"), {"actContents", "actHowToUse", "-N1", "actAbout"}},
 };
 
 const char* const kSizeActions[] = {"actGameSize5x5",   "actGameSize6x6",   "actGameSize7x7",
@@ -118,12 +140,12 @@ void TfrmLudrimGame::BuildLayout()
 
 void TfrmLudrimGame::BuildScores(QWidget* pane)
 {
-    auto group = new QGroupBox(QStringLiteral("scores"), pane);
+    auto group = new QGroupBox(tr("scores"), pane);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(8, 8, 153, 97);
-    lblPlayerName1 = MakeNameLabel(group, "lblPlayerName1", 24, QStringLiteral("Player 1"));
-    lblPlayerName2 = MakeNameLabel(group, "lblPlayerName2", 48, QStringLiteral("Player 2"));
-    QLabel* label = MakeNameLabel(group, "Label1", 72, QStringLiteral("Last Cell Value"));
+    lblPlayerName1 = MakeNameLabel(group, "lblPlayerName1", 24, tr("Player 1"));
+    lblPlayerName2 = MakeNameLabel(group, "lblPlayerName2", 48, tr("Player 2"));
+    QLabel* label = MakeNameLabel(group, "Label1", 72, tr("Last Cell Value"));
     txtScore1 = MakeStaticText(group, "txtScore1", QRect(112, 24, 33, 17), QStringLiteral("000"));
     txtScore2 = MakeStaticText(group, "txtScore2", QRect(112, 48, 33, 17), QStringLiteral("000"));
     txtLastCellValue = MakeStaticText(group, "txtLastCellValue", QRect(112, 72, 33, 17), QStringLiteral("???"));
@@ -150,9 +172,9 @@ void TfrmLudrimGame::BuildMessagePanel(QWidget* pane)
 void TfrmLudrimGame::BuildActions()
 {
     for (const TGameAction& def : kActions) {
-        auto action = new QAction(QString::fromLatin1(def.Caption), this);
+        auto action = new QAction(tr(def.Caption), this);
         action->setObjectName(QString::fromLatin1(def.Name));
-        action->setStatusTip(QString::fromLatin1(def.Hint));
+        action->setStatusTip(tr(def.Hint));
         action->setShortcut(QKeySequence(QString::fromLatin1(def.Shortcut)));
         action->setData(def.Tag);
         action->setProperty("category", QString::fromLatin1(def.Category));
@@ -175,14 +197,14 @@ void TfrmLudrimGame::BuildMenu()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     for (const TMenuDef& def : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.Caption));
+        QMenu* menu = menuBar()->addMenu(tr(def.Caption));
         menu->setObjectName(QString::fromLatin1(def.Name));
         for (const char* item : def.Items) {
             const QString name = QString::fromLatin1(item);
             if (name.startsWith(QLatin1Char('-'))) {
                 menu->addSeparator()->setObjectName(name.mid(1));
             } else if (name == QLatin1String("mnuSize")) {
-                QMenu* sizes = menu->addMenu(QStringLiteral("&Size"));
+                QMenu* sizes = menu->addMenu(tr("&Size"));
                 sizes->setObjectName(name);
                 for (const char* size : kSizeActions)
                     sizes->addAction(Action(QString::fromLatin1(size)));

@@ -33,9 +33,9 @@
 
 namespace {
 
-const char* const kResignQuestion = "Are you sure you wish to resign the game?";
-const char* const kSizeQuestion =
-    "To change the game size the current game will need to be stopped. Do you wish to resign?";
+const char* const kResignQuestion = QT_TRANSLATE_NOOP("TfrmLudrimGame", "Are you sure you wish to resign the game?");
+const char* const kSizeQuestion = QT_TRANSLATE_NOOP(
+    "TfrmLudrimGame", "To change the game size the current game will need to be stopped. Do you wish to resign?");
 
 void ProcessMessages()
 {
@@ -67,7 +67,7 @@ TfrmLudrimGame::TfrmLudrimGame(TfrmGameBoard* gameBoard, TLudrimProgramData& dat
 {
     LoadPictures();
     setObjectName(QStringLiteral("frmLudrimGame"));
-    setWindowTitle(QStringLiteral("Ludrim"));
+    setWindowTitle(tr("Ludrim"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/ludrim.svg")));
     setFont(PixelFont(QStringLiteral("Arial"), 11));
     BuildActions();
@@ -204,7 +204,7 @@ void TfrmLudrimGame::closeEvent(QCloseEvent* event)
 bool TfrmLudrimGame::FormCloseQuery()
 {
     if (FEngine->GameInProgress())
-        return ConfirmStop(kResignQuestion);
+        return ConfirmStop(tr(kResignQuestion).toStdString());
     return true;
 }
 
@@ -244,7 +244,7 @@ bool TfrmLudrimGame::ConfirmStop(const std::string& Question)
 
 void TfrmLudrimGame::ChangeGameSize(TLudrimGameSize Size)
 {
-    if (!ConfirmStop(kSizeQuestion))
+    if (!ConfirmStop(tr(kSizeQuestion).toStdString()))
         return;
     FEngine->SetGameSize(Size);
     ExecuteAction(actNewGame);
@@ -259,7 +259,7 @@ void TfrmLudrimGame::PrepareNewGame()
     btnResign->show();
     btnResign->setEnabled(false); // the button only: the menu item and Ctrl+R stay available
     ShowPlayersMessage();
-    setWindowTitle(QStringLiteral("Ludrim [%1]").arg(SizeText(FEngine->GameSize())));
+    setWindowTitle(tr("Ludrim [%1]").arg(SizeText(FEngine->GameSize())));
 }
 
 void TfrmLudrimGame::ShowPanelMessage(const QString& Title, const QString& Text)
@@ -271,9 +271,9 @@ void TfrmLudrimGame::ShowPanelMessage(const QString& Title, const QString& Text)
 
 void TfrmLudrimGame::ShowPlayersMessage()
 {
-    ShowPanelMessage(QStringLiteral("Game In Progress"),
-                     Q(Format("%s plays horizontal, %s plays vertical", FEngine->Preferences().Player1Name(),
-                              FEngine->Preferences().Player2Name())));
+    ShowPanelMessage(tr("Game In Progress"), tr("%1 plays horizontal, %2 plays vertical")
+                                                 .arg(Q(FEngine->Preferences().Player1Name()),
+                                                      Q(FEngine->Preferences().Player2Name())));
 }
 
 // --- preferences ---
@@ -316,7 +316,7 @@ void TfrmLudrimGame::actResignExecute(QObject* Sender)
     if (DeferDuringMove([this, Sender] { actResignExecute(Sender); }))
         return;
     if (FEngine->GameInProgress())
-        ConfirmStop(kResignQuestion);
+        ConfirmStop(tr(kResignQuestion).toStdString());
     else
         ExecuteAction(actNewGame);
 }
@@ -372,7 +372,7 @@ void TfrmLudrimGame::actLoadGameExecute(QObject* Sender)
     if (DeferDuringMove([this, Sender] { actLoadGameExecute(Sender); }))
         return;
     std::unique_ptr<QFileDialog> dialog(
-        MakeFileDialog("OpenDialog1", QStringLiteral("Game File (*.lgf);;All Files (*)"), false));
+        MakeFileDialog("OpenDialog1", tr("Game File (*.lgf);;All Files (*)"), false));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     FEngine->LoadGame(dialog->selectedFiles().constFirst().toStdString());
@@ -381,7 +381,7 @@ void TfrmLudrimGame::actLoadGameExecute(QObject* Sender)
 void TfrmLudrimGame::actSaveGameExecute(QObject*)
 {
     std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
-        "SaveDialog1", QStringLiteral("Game File (*.lgf);;Text Game File (*.txt);;All Files (*)"), true));
+        "SaveDialog1", tr("Game File (*.lgf);;Text Game File (*.txt);;All Files (*)"), true));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     FEngine->SaveGame(dialog->selectedFiles().constFirst().toStdString());
@@ -449,32 +449,32 @@ void TfrmLudrimGame::EngineTurn(QObject*, int Player)
     const TLudrimGamePreferences& prefs = FEngine->Preferences();
     const std::string& name = Player == 0 ? prefs.Player1Name() : prefs.Player2Name();
     const TColor colour = Player == 0 ? prefs.Player1Colour() : prefs.Player2Colour();
-    std::string text = Format("%s's turn - ", name);
+    QString text = tr("%1's turn - ").arg(Q(name));
     if (FEngine->PossibleMoves() == 1)
-        text += "ONLY ONE MOVE AVAILBLE"; // kept as spelt: the game's own text
+        text += tr("ONLY ONE MOVE AVAILBLE"); // kept as spelt: the game's own text
     else
-        text += Format("%d moves available", FEngine->PossibleMoves());
+        text += tr("%1 moves available").arg(FEngine->PossibleMoves());
     SetTextColour(lblTurn, colour);
-    lblTurn->setText(Q(text));
+    lblTurn->setText(text);
     btnResign->setEnabled(FEngine->TotalMovesMade() > 1);
 }
 
 void TfrmLudrimGame::EngineGameOver(QObject*, TLudrimGameResult Result)
 {
     const TLudrimGamePreferences& prefs = FEngine->Preferences();
-    const std::string& one = prefs.Player1Name();
-    const std::string& two = prefs.Player2Name();
-    std::string message;
+    const QString one = Q(prefs.Player1Name());
+    const QString two = Q(prefs.Player2Name());
+    QString message;
     switch (Result) {
-    case lgrPlayer1GivenUp: message = Format("%s has resigned", one); break;
-    case lgrPlayer2GivenUp: message = Format("%s has resigned", two); break;
-    case lgrDraw: message = Format("%s drawn with %s", one, two); break;
-    case lgrPlayer1Won: message = Format("%s beat %s", one, two); break;
-    case lgrPlayer2Won: message = Format("%s beat %s", two, one); break;
-    case lgrUserStoppedGame: message = "Stopped!"; break;
+    case lgrPlayer1GivenUp: message = tr("%1 has resigned").arg(one); break;
+    case lgrPlayer2GivenUp: message = tr("%1 has resigned").arg(two); break;
+    case lgrDraw: message = tr("%1 drawn with %2").arg(one, two); break;
+    case lgrPlayer1Won: message = tr("%1 beat %2").arg(one, two); break;
+    case lgrPlayer2Won: message = tr("%1 beat %2").arg(two, one); break;
+    case lgrUserStoppedGame: message = tr("Stopped!"); break;
     default: break;
     }
-    ShowPanelMessage(QStringLiteral("Game Over"), Q(message));
+    ShowPanelMessage(tr("Game Over"), message);
     lblTurn->clear();
     actResign->setEnabled(false);
     actPreferences->setEnabled(true);
@@ -491,10 +491,11 @@ void TfrmLudrimGame::EngineSizeChanged(QObject*) {}
 
 void TfrmLudrimGame::EngineGameLoaded(QObject*)
 {
-    QString text = QStringLiteral("Game loaded. Saved on %1").arg(FormatLongDate(FEngine->LastSaved()));
+    QString text = tr("Game loaded. Saved on %1").arg(FormatLongDate(FEngine->LastSaved()));
     // The position is there; only the moves before it are lost, and the player is told so.
     if (!FEngine->RecordProblem().empty())
-        text += QStringLiteral(" - %1, undo starts here").arg(Q(FEngine->RecordProblem()));
+        text += tr(" - %1, undo starts here")
+                    .arg(QCoreApplication::translate("TLudrimFile", FEngine->RecordProblem().c_str()));
     SetStatusText(text);
 }
 
@@ -508,7 +509,7 @@ void TfrmLudrimGame::EngineHistoryChanged(QObject*)
 
 void TfrmLudrimGame::EngineGameSaved(QObject*)
 {
-    SetStatusText(QStringLiteral("Game saved."));
+    SetStatusText(tr("Game saved."));
 }
 
 void TfrmLudrimGame::EngineMoveFinished(QObject*)

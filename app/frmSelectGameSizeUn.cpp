@@ -17,19 +17,19 @@ constexpr int kRowsPerColumn = 4;
 TfrmSelectGameSize::TfrmSelectGameSize(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmSelectGameSize"));
-    setWindowTitle(QStringLiteral("Select Game Size"));
+    setWindowTitle(tr("Select Game Size"));
     setFont(PixelFont(QStringLiteral("Arial"), 11));
     setFixedSize(256, 160);
     BuildRadioGroup();
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(176, 16, 73, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     // Escape reaches QDialog::reject as well, which is the Cancel result.
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+    BitBtn2 = new QPushButton(tr("Cancel"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(176, 48, 73, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -37,7 +37,7 @@ TfrmSelectGameSize::TfrmSelectGameSize(QWidget* owner) : QDialog(owner)
 
 void TfrmSelectGameSize::BuildRadioGroup()
 {
-    rgpGameSize = new QGroupBox(QStringLiteral("&Select"), this);
+    rgpGameSize = new QGroupBox(tr("&Select"), this);
     rgpGameSize->setObjectName(QStringLiteral("rgpGameSize"));
     rgpGameSize->setGeometry(8, 8, 153, 145);
     FItems = new QButtonGroup(this);

@@ -28,8 +28,8 @@
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-const QString kHelpMissing =
-    QStringLiteral("The help file \"Help.hlp\" could not be found. Reinstall Dudeza Ludrim to restore it.");
+const char* const kHelpMissing = QT_TRANSLATE_NOOP(
+    "TfrmSplash", "The help file \"Help.hlp\" could not be found. Reinstall Dudeza Ludrim to restore it.");
 
 // The four commands of the front screen, each with its flat button in its own panel.
 struct TSplashCommand {
@@ -45,15 +45,20 @@ struct TSplashCommand {
 };
 
 const TSplashCommand kCommands[] = {
-    {"actHowToPlay", "&How To Play", "click to display instructions on how to play Dudeza Ludrim",
+    {"actHowToPlay", QT_TRANSLATE_NOOP("TfrmSplash", "&How To Play"),
+     QT_TRANSLATE_NOOP("TfrmSplash", "click to display instructions on how to play Dudeza Ludrim"),
      ":/images/howtoplay.svg", &TfrmSplash::actHowToPlayExecute, "pnlHowToPlay", "btnHowToPlay",
-     "shows instructions on how to play Dudeza Ludrim", 16},
-    {"actPlay", "&Play", "click to play a game", ":/images/play.svg", &TfrmSplash::actPlayExecute,
-     "pnlPlayBtn", "btnPlay", "click to play the game", 128},
-    {"actPreferences", "Pre&ferences", "show game preferences", ":/images/preferences.svg",
-     &TfrmSplash::actPreferencesExecute, "pnlPreference", "btnPreferences", "show games preferences", 240},
-    {"actExit", "&Exit", "close Ludrim", ":/images/exit.svg", &TfrmSplash::actExitExecute, "pnlExitBtn",
-     "btnExit", "close Dudeza Ludrim", 352},
+     QT_TRANSLATE_NOOP("TfrmSplash", "shows instructions on how to play Dudeza Ludrim"), 16},
+    {"actPlay", QT_TRANSLATE_NOOP("TfrmSplash", "&Play"), QT_TRANSLATE_NOOP("TfrmSplash", "click to play a game"),
+     ":/images/play.svg", &TfrmSplash::actPlayExecute, "pnlPlayBtn", "btnPlay",
+     QT_TRANSLATE_NOOP("TfrmSplash", "click to play the game"), 128},
+    {"actPreferences", QT_TRANSLATE_NOOP("TfrmSplash", "Pre&ferences"),
+     QT_TRANSLATE_NOOP("TfrmSplash", "show game preferences"), ":/images/preferences.svg",
+     &TfrmSplash::actPreferencesExecute, "pnlPreference", "btnPreferences",
+     QT_TRANSLATE_NOOP("TfrmSplash", "show games preferences"), 240},
+    {"actExit", QT_TRANSLATE_NOOP("TfrmSplash", "&Exit"), QT_TRANSLATE_NOOP("TfrmSplash", "close Ludrim"),
+     ":/images/exit.svg", &TfrmSplash::actExitExecute, "pnlExitBtn", "btnExit",
+     QT_TRANSLATE_NOOP("TfrmSplash", "close Dudeza Ludrim"), 352},
 };
 
 } // namespace
@@ -64,7 +69,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 {
     LoadPictures();
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("About Ludrim"));
+    setWindowTitle(tr("About Ludrim"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/ludrim.svg")));
     setFont(PixelFont(kArial, 11));
     setFixedSize(479, 296);
@@ -99,7 +104,7 @@ void TfrmSplash::BuildInfoPanels(QWidget* surround)
     // Drawn for the screen's density, so that it stays sharp at any scale factor.
     logo->setPixmap(QIcon(QStringLiteral(":/images/logo.svg")).pixmap(logo->size(), qApp->devicePixelRatio()));
     logo->setCursor(Qt::PointingHandCursor);
-    logo->setToolTip(QStringLiteral("double-click to visit our web site: ") + WebPageWithoutScheme());
+    logo->setToolTip(tr("double-click to visit our web site: ") + WebPageWithoutScheme());
     logo->setStatusTip(logo->toolTip());
     logo->setAccessibleName(tr("Dudeza Ludrim logo"));
     logo->setAccessibleDescription(logo->toolTip());
@@ -109,13 +114,13 @@ void TfrmSplash::BuildInfoPanels(QWidget* surround)
     QLabel* title = MakeStaticText(titlePanel, "StaticText1", QRect(8, 8, 213, 33), QStringLiteral("Dudeza Ludrim"));
     title->setFont(PixelFont(kArial, 24, true));
     MakeLabel(titlePanel, "Label1", QRect(16, 48, 193, 33),
-              QStringLiteral("An intriguing mathematical game of skill for all age ranges"))
+              tr("An intriguing mathematical game of skill for all age ranges"))
         ->setWordWrap(true);
-    MakeLabel(titlePanel, "Label3", QRect(8, 80, 209, 14), QStringLiteral("version 1.10"));
+    MakeLabel(titlePanel, "Label3", QRect(8, 80, 209, 14), tr("version 1.10"));
     QLabel* copyright = MakeLabel(titlePanel, "lblCopyright", QRect(8, 102, 209, 14),
                                   QStringLiteral("\u00A9 2026 Dudeza Games"));
     copyright->setCursor(Qt::PointingHandCursor);
-    copyright->setToolTip(QStringLiteral("click to visit our web site: ") + WebPageWithoutScheme());
+    copyright->setToolTip(tr("click to visit our web site: ") + WebPageWithoutScheme());
     copyright->setStatusTip(copyright->toolTip());
     OnClick(copyright, [this, copyright]() { imgLogoDblClick(copyright); });
 }
@@ -123,9 +128,9 @@ void TfrmSplash::BuildInfoPanels(QWidget* surround)
 void TfrmSplash::BuildNotices(QWidget* surround)
 {
     MakeLabel(surround, "lblMsg1", QRect(8, 140, 449, 14),
-              QStringLiteral("Dudeza Ludrim is free: play it, share it and enjoy it with family and friends."));
+              tr("Dudeza Ludrim is free: play it, share it and enjoy it with family and friends."));
     MakeLabel(surround, "lblMsg2", QRect(8, 160, 449, 14),
-              QStringLiteral("For more board and puzzle games, visit our web site:"));
+              tr("For more board and puzzle games, visit our web site:"));
     QLabel* address = MakeLabel(surround, "Label2", QRect(8, 176, 449, 14), WebPage());
     QFont font = address->font();
     font.setUnderline(true);
@@ -139,9 +144,9 @@ void TfrmSplash::BuildButtons(QWidget* surround)
 {
     for (const TSplashCommand& command : kCommands) {
         auto action = new QAction(QIcon(QString::fromLatin1(command.Picture)),
-                                  QString::fromLatin1(command.Caption), this);
+                                  tr(command.Caption), this);
         action->setObjectName(QString::fromLatin1(command.Action));
-        action->setStatusTip(QString::fromLatin1(command.Hint));
+        action->setStatusTip(tr(command.Hint));
         const auto handler = command.Handler;
         OnTriggered(action, this, [this, action, handler] { (this->*handler)(action); });
         QFrame* panel = MakePanel(surround, command.Panel, QRect(command.PanelLeft, 192, 99, 73),
@@ -153,7 +158,7 @@ void TfrmSplash::BuildButtons(QWidget* surround)
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(32, 32));
         BindButton(button, action);
-        button->setStatusTip(QString::fromLatin1(command.ButtonHint));
+        button->setStatusTip(tr(command.ButtonHint));
     }
     actHowToPlay = findChild<QAction*>(QStringLiteral("actHowToPlay"));
     auto contents = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -188,7 +193,7 @@ void TfrmSplash::ShowHelp(int context)
 {
     // A copy without its help says so rather than leaving the button dead.
     if (!FHelpAvailable) {
-        QMessageBox::information(this, QStringLiteral("Dudeza Ludrim"), kHelpMissing);
+        QMessageBox::information(this, QStringLiteral("Dudeza Ludrim"), tr(kHelpMissing));
         return;
     }
     if (TApplication::Instance())

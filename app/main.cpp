@@ -2,6 +2,7 @@
 // command line; the program ends when the front screen closes.
 #include "app/ApplicationWindowsUn.h"
 #include "app/CommandLineUn.h"
+#include "app/LanguageUn.h"
 #include "app/frmSplashUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 
@@ -27,12 +28,14 @@ int main(int argc, char** argv)
     {
         QCoreApplication console(argc, argv);
         SetIdentity();
+        InstallTranslators(QCoreApplication::applicationDirPath());
         const TCommandLine early = ParseCommandLine(QCoreApplication::arguments(), false);
         if (early.Exit)
             return *early.Exit;
     }
     TApplication application(argc, argv);
     SetIdentity();
+    InstallTranslators(QCoreApplication::applicationDirPath());
     QGuiApplication::setDesktopFileName(QStringLiteral(LUDRIM_APP_ID));
     const TCommandLine line = ParseCommandLine(QCoreApplication::arguments());
     if (line.Exit)

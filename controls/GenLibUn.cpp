@@ -3,6 +3,7 @@
 #include "toolkit/gui/PlacementUn.h"
 #include "toolkit/gui/ShellUn.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,11 +13,11 @@
 
 bool ConfirmAction(const std::string& question)
 {
-    TDesktopMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromStdString(question),
+    TDesktopMessageBox box(QMessageBox::Question, QCoreApplication::translate("ConfirmAction", "Confirm"), QString::fromStdString(question),
                            QMessageBox::NoButton, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ConfirmBox"));
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("ConfirmAction", "&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("ConfirmAction", "&No"), QMessageBox::NoRole);
     yes->setObjectName(QStringLiteral("Yes"));
     no->setObjectName(QStringLiteral("No"));
     box.setDefaultButton(yes);

@@ -1,13 +1,17 @@
 // The levels' one name table.
 #include "core/LudrimLevelUn.h"
 
+#include <QtGlobal>
+
 namespace {
 struct TLevelNames {
     const char* Name;
     const char* Title;
 };
-constexpr TLevelNames kNames[kLudrimLevelCount] = {
-    {"classic", "Classic"}, {"strong", "Strong"}, {"expert", "Expert"}};
+// The titles are stored in "Settings.dat" as they stand and shown translated (context "TLudrimLevel").
+constexpr TLevelNames kNames[kLudrimLevelCount] = {{"classic", QT_TRANSLATE_NOOP("TLudrimLevel", "Classic")},
+                                                   {"strong", QT_TRANSLATE_NOOP("TLudrimLevel", "Strong")},
+                                                   {"expert", QT_TRANSLATE_NOOP("TLudrimLevel", "Expert")}};
 } // namespace
 
 const char* LudrimLevelName(TLudrimLevel Level)

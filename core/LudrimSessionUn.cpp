@@ -1,8 +1,10 @@
 // The session's rules: a move checked and recorded, the end and its result, the undo cursor.
 #include "core/LudrimSessionUn.h"
 
+#include <QtGlobal>
+
 namespace {
-const char* const kRecordMismatch = "The move record is unreadable";
+const char* const kRecordMismatch = QT_TRANSLATE_NOOP("TLudrimFile", "The move record is unreadable");
 }
 
 void TLudrimSession::NewGame(const TLudrimPosition& Start)

@@ -3,6 +3,8 @@
 #include "stream/TypeStreamUn.h"
 #include "toolkit/FileUtilsUn.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -23,11 +25,12 @@ constexpr int kMaxCellValue = 15;  // the highest value a generated board holds
 constexpr int kMinCellValue = -9;  // and the lowest
 constexpr char kRecordTag[] = "MOVES";
 constexpr int kRecordVersion = 1;
-constexpr char kRecordUnreadable[] = "The move record is unreadable";
+const char* const kRecordUnreadable = QT_TRANSLATE_NOOP("TLudrimFile", "The move record is unreadable");
 
-[[noreturn]] void Refuse(const std::string& message)
+// message: an English text of context "TLudrimFile", marked with QT_TRANSLATE_NOOP where it stands.
+[[noreturn]] void Refuse(const char* message)
 {
-    throw ELudrimFileException(message);
+    throw ELudrimFileException(TrText("TLudrimFile", message));
 }
 
 // ---- save
@@ -68,16 +71,16 @@ void SaveInPlace(const std::string& fileName, const TLudrimGameFileData& data)
     const std::string target = ResolveLinks(fileName);
     struct stat old;
     if (::stat(target.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
-        throw EFOpenError(Format("Cannot open file %s", fileName));
+        throw EFOpenError(Format(TrText("TStream", "Cannot open file %s"), fileName));
     TReplacementFile temp(target);
     if (temp.Handle() < 0)
-        throw EFOpenError(Format("Cannot open file %s", fileName));
+        throw EFOpenError(Format(TrText("TStream", "Cannot open file %s"), fileName));
     THandleTypeStream stream(temp.Handle(), tsmWriteonly);
     WriteBody(stream, data);
     if (!temp.Flush())
-        throw EWriteError("Stream write error");
+        throw EWriteError(TrText("TStream", "Stream write error"));
     if (!temp.Commit())
-        throw EFOpenError(Format("Cannot open file %s", fileName));
+        throw EFOpenError(Format(TrText("TStream", "Cannot open file %s"), fileName));
 }
 
 // ---- load
@@ -93,21 +96,21 @@ int ReadChecked(TTypeStream& s, int low, int high, const char* message)
 void ReadHeader(TTypeStream& s, TLudrimGameFileData& d)
 {
     if (s.ReadString() != kMagic)
-        Refuse(Format("Not a valid %s game file", kMagic));
+        throw ELudrimFileException(Format(TrText("TLudrimFile", "Not a valid %s game file"), kMagic));
     int version = 0;
     if (!TryStrToInt(s.ReadString(), version) || version != kFileVersion)
-        Refuse("Invalid game file or game player too old");
+        Refuse(QT_TRANSLATE_NOOP("TLudrimFile", "Invalid game file or game player too old"));
     d.SavedAt = s.ReadDate();
     if (!IsDateTimeValue(d.SavedAt))
-        Refuse("Invalid date value");
-    d.CurrentPlayer = ReadChecked(s, 0, 1, "Invalid player value");
+        Refuse(QT_TRANSLATE_NOOP("TLudrimFile", "Invalid date value"));
+    d.CurrentPlayer = ReadChecked(s, 0, 1, QT_TRANSLATE_NOOP("TLudrimFile", "Invalid player value"));
     d.LastCellValue = s.ReadInteger();
-    d.BoardSide = ReadChecked(s, kMinSide, kMaxSide, "Invalid game type");
+    d.BoardSide = ReadChecked(s, kMinSide, kMaxSide, QT_TRANSLATE_NOOP("TLudrimFile", "Invalid game type"));
     const int cells = d.BoardSide * d.BoardSide;
-    d.Score1 = ReadChecked(s, cells * kMinCellValue, cells * kMaxCellValue, "Invalid score value");
-    d.Score2 = ReadChecked(s, cells * kMinCellValue, cells * kMaxCellValue, "Invalid score value");
-    d.MarkerCol = ReadChecked(s, 0, d.BoardSide - 1, "Invalid current position value");
-    d.MarkerRow = ReadChecked(s, 0, d.BoardSide - 1, "Invalid current position value");
+    d.Score1 = ReadChecked(s, cells * kMinCellValue, cells * kMaxCellValue, QT_TRANSLATE_NOOP("TLudrimFile", "Invalid score value"));
+    d.Score2 = ReadChecked(s, cells * kMinCellValue, cells * kMaxCellValue, QT_TRANSLATE_NOOP("TLudrimFile", "Invalid score value"));
+    d.MarkerCol = ReadChecked(s, 0, d.BoardSide - 1, QT_TRANSLATE_NOOP("TLudrimFile", "Invalid current position value"));
+    d.MarkerRow = ReadChecked(s, 0, d.BoardSide - 1, QT_TRANSLATE_NOOP("TLudrimFile", "Invalid current position value"));
 }
 
 void ReadCells(TTypeStream& s, TLudrimGameFileData& d)
@@ -124,7 +127,7 @@ void ReadCells(TTypeStream& s, TLudrimGameFileData& d)
             d.Cells.push_back(std::move(cell));
         }
     } catch (const std::exception&) {
-        Refuse("Invalid cell details found in game file");
+        Refuse(QT_TRANSLATE_NOOP("TLudrimFile", "Invalid cell details found in game file"));
     }
     // Other bytes after the last cell are ignored: older saves over a longer file left a tail there.
 }
@@ -203,7 +206,7 @@ void CheckBoard(const TLudrimGameFileData& d)
     int losses = 0;
     for (const TLudrimFileCell& cell : d.Cells) {
         if (!IsBoardText(cell.Text))
-            Refuse("Invalid cell details found in game file");
+            Refuse(QT_TRANSLATE_NOOP("TLudrimFile", "Invalid cell details found in game file"));
         int value = 0;
         if (TryStrToInt(cell.Text, value))
             (value > 0 ? gains : losses) += value;
@@ -211,7 +214,7 @@ void CheckBoard(const TLudrimGameFileData& d)
     const int cells = d.BoardSide * d.BoardSide;
     for (int score : {d.Score1, d.Score2})
         if (score + gains > cells * kMaxCellValue || score + losses < cells * kMinCellValue)
-            Refuse("Invalid score value");
+            Refuse(QT_TRANSLATE_NOOP("TLudrimFile", "Invalid score value"));
 }
 
 TLudrimGameFileData LoadChecked(const std::string& fileName)
@@ -232,7 +235,7 @@ void WriteLudrimGameFile(const std::string& FileName, const TLudrimGameFileData&
     try {
         SaveInPlace(FileName, Data);
     } catch (const std::exception& e) {
-        throw ELudrimFileException(Format("Cannot save game. %s", std::string(e.what())));
+        throw ELudrimFileException(Format(TrText("TLudrimFile", "Cannot save game. %s"), std::string(e.what())));
     }
 }
 

@@ -32,7 +32,7 @@ void TLudrim::SaveGame(const std::string& fileName)
     data.CurrentPlayer = CurrentPlayer(); // the turn as the board shows it
     WriteLudrimGameFile(fileName, data);
     FLastSaved = savedAt;
-    RunFileEvent([this] { Notify(OnGameSaved); }, "Cannot save game. %s");
+    RunFileEvent([this] { Notify(OnGameSaved); }, TrText("TLudrimFile", "Cannot save game. %s").c_str());
 }
 
 void TLudrim::LoadGame(const std::string& fileName)

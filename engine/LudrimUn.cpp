@@ -6,8 +6,8 @@
 namespace {
 const char* const kMarkerText = "<?>";
 const char* const kTakenText = "--";
-const char* const kSizeQuestion =
-    "Are you sure you wish to change the size of the game - This will reset your game!";
+const char* const kSizeQuestion = QT_TRANSLATE_NOOP(
+    "TLudrim", "Are you sure you wish to change the size of the game - This will reset your game!");
 }
 
 // Marks a move as running; the mark is cleared on every way out, unless the engine is gone.
@@ -290,7 +290,7 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
         // No computer move may start while the question is open.
         FComputerTimer->SetEnabled(false);
         const TAlive alive(this);
-        const bool confirmed = ConfirmAction(kSizeQuestion);
+        const bool confirmed = ConfirmAction(tr(kSizeQuestion).toStdString());
         if (!alive)
             return; // closed while the question was open
         if (!confirmed) {

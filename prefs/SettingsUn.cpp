@@ -44,11 +44,20 @@ QString ExecutableFolder()
 
 } // namespace
 
+// A name is the player's: once stored it is read as it stands under every language, and so keeps
+// its pairings on the score board. Only where none is stored yet does the player get the
+// default in the program's language.
+std::string DefaultPlayerName(int player)
+{
+    return player == 1 ? QCoreApplication::translate("TfrmPreferences", "Player 1").toStdString()
+                       : QCoreApplication::translate("TfrmPreferences", "Player 2").toStdString();
+}
+
 void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolder)
 {
     TIniFile ini(SettingsPath(programFolder));
-    prefs.SetPlayer1Name(ini.ReadString(kDetails, "Player1Name", "Player 1"));
-    prefs.SetPlayer2Name(ini.ReadString(kDetails, "Player2Name", "Player 2"));
+    prefs.SetPlayer1Name(ini.ReadString(kDetails, "Player1Name", DefaultPlayerName(1)));
+    prefs.SetPlayer2Name(ini.ReadString(kDetails, "Player2Name", DefaultPlayerName(2)));
     prefs.SetPlayer1Colour(ini.ReadInteger(kDetails, "Player1Colour", clGreen));
     prefs.SetPlayer2Colour(ini.ReadInteger(kDetails, "Player2Colour", clBlue));
     prefs.SetPlayer1IsComputer(ini.ReadBool(kDetails, "Player1IsComputer", false));

@@ -9,6 +9,9 @@
 // computer; both save switches on). Never fails.
 void LoadSettings(TLudrimGamePreferences& prefs, const std::string& programFolder);
 
+// "Player 1" and "Player 2" in the program's language (UTF-8): the names of players who have none stored.
+std::string DefaultPlayerName(int player);
+
 // Writes the players' details only when SaveDetails is on, then always both save switches,
 // in one rewrite of the file. A refused write raises EIniFileException "Unable to write to %s"
 // and leaves the file as it was.

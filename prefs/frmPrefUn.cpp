@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ std::string NameOf(const QString& text, const std::string& shown)
 TfrmPreferences::TfrmPreferences(QWidget* owner, TLudrimGamePreferences& prefs) : QDialog(owner), FPreferences(prefs)
 {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFixedSize(448, 249);
     QFont face = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     AddSansSerifFallbacks(face);
@@ -41,22 +42,22 @@ TfrmPreferences::~TfrmPreferences() = default;
 
 void TfrmPreferences::CreateControls()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("&Details"), this);
+    GroupBox1 = new QGroupBox(tr("&Details"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 8, 337, 233);
     GroupBox2 = CreatePlayerGroup(1, 24, 89);
     GroupBox3 = CreatePlayerGroup(2, 120, 81);
     cbxSavePlayerDetails = MakeCheckBox(GroupBox1, QStringLiteral("cbxSavePlayerDetails"), QRect(8, 208, 129, 17),
-                                        QStringLiteral("Save &Players Details"));
+                                        tr("Save &Players Details"));
     cbxScoreBoard = MakeCheckBox(GroupBox1, QStringLiteral("cbxScoreBoard"), QRect(168, 208, 129, 17),
-                                 QStringLiteral("&Save Score &Board"));
-    BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QRect(360, 24, 81, 25), QStringLiteral("OK"),
+                                 tr("&Save Score &Board"));
+    BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QRect(360, 24, 81, 25), tr("OK"),
                          QStyle::SP_DialogOkButton);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    btnDefaults = MakeButton(this, QStringLiteral("btnDefaults"), QRect(360, 64, 81, 25), QStringLiteral("&Defaults"),
+    btnDefaults = MakeButton(this, QStringLiteral("btnDefaults"), QRect(360, 64, 81, 25), tr("&Defaults"),
                              QStyle::SP_DialogResetButton, true);
-    btnDefaults->setStatusTip(QStringLiteral("clear details and use system defaults"));
+    btnDefaults->setStatusTip(tr("clear details and use system defaults"));
     connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));
 }
 
@@ -64,14 +65,14 @@ void TfrmPreferences::CreateControls()
 QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
 {
     const QString n = QString::number(player);
-    auto group = new QGroupBox(QStringLiteral("Player &") + n, GroupBox1);
+    auto group = new QGroupBox(tr("Player &%1").arg(n), GroupBox1);
     group->setObjectName(QStringLiteral("GroupBox%1").arg(player + 1));
     group->setGeometry(8, top, 321, height);
     const int first = player == 1 ? 2 : 3; // Label2/Label1 and Label3/Label4
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    QLabel* name = MakeLabel(group, QStringLiteral("Label%1").arg(first), QRect(8, 24, 41, 13), QStringLiteral("Name"), right);
+    QLabel* name = MakeLabel(group, QStringLiteral("Label%1").arg(first), QRect(8, 24, 41, 13), tr("Name"), right);
     QLabel* colour = MakeLabel(group, QStringLiteral("Label%1").arg(player == 1 ? 1 : 4), QRect(208, 24, 41, 13),
-                               QStringLiteral("Colour"), right);
+                               tr("Colour"), right);
     auto edit = new TColourEdit(group);
     edit->setObjectName(QStringLiteral("coledName") + n);
     edit->setGeometry(56, 24, 137, 21);
@@ -88,13 +89,13 @@ QGroupBox* TfrmPreferences::CreatePlayerGroup(int player, int top, int height)
     panel->setFocusPolicy(Qt::StrongFocus); // Space or Enter opens the colour dialog
     panel->installEventFilter(this);
     auto computer = MakeCheckBox(group, QStringLiteral("cbxPlayer%1IsComputer").arg(player), QRect(56, 56, 153, 17),
-                                 QStringLiteral("Played By The Computer"));
+                                 tr("Played By The Computer"));
     auto level = new QComboBox(group);
     level->setObjectName(QStringLiteral("cmbPlayer%1Level").arg(player));
     level->setGeometry(216, 54, 97, 21);
     for (TLudrimLevel l : {TLudrimLevel::Classic, TLudrimLevel::Strong, TLudrimLevel::Expert})
-        level->addItem(QString::fromLatin1(LudrimLevelTitle(l)));
-    level->setStatusTip(QStringLiteral("how strongly the computer plays"));
+        level->addItem(QCoreApplication::translate("TLudrimLevel", LudrimLevelTitle(l)));
+    level->setStatusTip(tr("how strongly the computer plays"));
     level->setEnabled(false);
     connect(computer, &QCheckBox::toggled, level, &QComboBox::setEnabled);
     (player == 1 ? cmbPlayer1Level : cmbPlayer2Level) = level;
@@ -250,8 +251,8 @@ void TfrmPreferences::btnDefaultsClick()
 
 void TfrmPreferences::SetDefaults()
 {
-    coledName1->setText(QStringLiteral("Player 1"));
-    coledName2->setText(QStringLiteral("Player 2"));
+    coledName1->setText(QString::fromStdString(DefaultPlayerName(1)));
+    coledName2->setText(QString::fromStdString(DefaultPlayerName(2)));
     SetPanelColour(1, clGreen);
     SetPanelColour(2, clBlue);
     cbxPlayer1IsComputer->setChecked(false);

@@ -1,10 +1,11 @@
 # Installing and packaging: the program, its help, and what a desktop needs to list, start and
-# describe it, in the places GNUInstallDirs gives. `cpack -G DEB` makes the Debian package; Debian
-# keeps games in /usr/games, so configure that build with -DCMAKE_INSTALL_BINDIR=games.
+# describe it, in the places GNUInstallDirs gives. `cpack -G DEB` makes the Debian package; the
+# program goes into /usr/games there (see app/CMakeLists.txt).
 set(LUDRIM_RES ${CMAKE_SOURCE_DIR}/resources)
 set(LUDRIM_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/ludrim)
 
-install(FILES ${LUDRIM_RES}/Help.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/ludrim)
+install(FILES ${LUDRIM_RES}/Help.hlp ${LUDRIM_RES}/Help_de.hlp ${LUDRIM_RES}/Help_fr.hlp
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/ludrim)
 install(FILES ${LUDRIM_RES}/${LUDRIM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${LUDRIM_RES}/${LUDRIM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${LUDRIM_RES}/ludrim-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages

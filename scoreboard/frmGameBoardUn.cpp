@@ -55,7 +55,7 @@ void SetShapeColour(QFrame* shape, TColor colour)
 TfrmGameBoard::TfrmGameBoard(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGameBoard"));
-    setWindowTitle(QStringLiteral("Game Board"));
+    setWindowTitle(tr("Game Board"));
     setFixedSize(312, 320);
     setFont(PixelFont(QStringLiteral("Arial"), 11));
     CreateControls();
@@ -80,7 +80,7 @@ void TfrmGameBoard::CreateControls()
     tbWinnerMsg->SetFont(PixelFont(QStringLiteral("Arial"), 16));
     tbWinnerMsg->SetFontColour(clWhite);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("games won"), this);
+    GroupBox1 = new QGroupBox(tr("games won"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 40, 297, 241);
     CreatePlayerColumn(1);
@@ -101,7 +101,7 @@ void TfrmGameBoard::CreatePlayerColumn(int player)
 {
     const QString n = QString::number(player);
     const int left = ColumnLeft[player - 1];
-    QLabel* name = MakePlainLabel(GroupBox1, QStringLiteral("lblPlayerName") + n, QStringLiteral("Player ") + n,
+    QLabel* name = MakePlainLabel(GroupBox1, QStringLiteral("lblPlayerName") + n, tr("Player %1").arg(n),
                              QRect(left, 23, 120, 14));
     // The strip under the name: the player's colour inside a thin black outline.
     auto strip = new QFrame(GroupBox1);
@@ -134,15 +134,15 @@ void TfrmGameBoard::CreateSizeRow(int size)
 
 void TfrmGameBoard::CreateButtons()
 {
-    btnOK = MakeButton(this, QStringLiteral("btnOK"), QRect(8, 288, 89, 25), QStringLiteral("OK"),
+    btnOK = MakeButton(this, QStringLiteral("btnOK"), QRect(8, 288, 89, 25), tr("OK"),
                        QStyle::SP_DialogOkButton, true);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    btnClear = MakeButton(this, QStringLiteral("btnClear"), QRect(112, 288, 81, 25), QStringLiteral("&Clear"),
+    btnClear = MakeButton(this, QStringLiteral("btnClear"), QRect(112, 288, 81, 25), tr("&Clear"),
                           QStyle::SP_DialogResetButton, true);
     connect(btnClear, &QPushButton::clicked, this, Guarded([this] { btnClearClick(); }));
     btnPreferences = MakeButton(this, QStringLiteral("btnPreferences"), QRect(208, 288, 97, 25),
-                                QStringLiteral("&Preferences..."), QStyle::SP_FileDialogDetailedView, true);
+                                tr("&Preferences..."), QStyle::SP_FileDialogDetailedView, true);
     btnPreferences->setEnabled(false); // until the game window's command is bound
     connect(btnPreferences, &QPushButton::clicked, this, Guarded([this] { btnPreferencesClick(); }));
 }
@@ -213,7 +213,22 @@ void TfrmGameBoard::ShowSize(TLudrimGameSize size)
         imgWonRight->show();
         (marked == 1 ? txtScore1 : txtScore2)[row]->setAccessibleDescription(tr("last game"));
     }
-    tbWinnerMsg->SetCaption(TextOfBytes(FModel->BannerText(size)));
+    tbWinnerMsg->SetCaption(BannerCaption(size));
+}
+
+QString TfrmGameBoard::BannerCaption(TLudrimGameSize size) const
+{
+    const TLudrimGamePreferences* prefs = FModel->Preferences();
+    const QString one = prefs ? TextOfBytes(prefs->Player1Name()) : QString();
+    const QString two = prefs ? TextOfBytes(prefs->Player2Name()) : QString();
+    switch (FModel->Scores().Items(size).LastResult()) {
+    case lgrPlayer1Won: return tr("%1 won the last game").arg(one);
+    case lgrPlayer2GivenUp: return tr("%1 resigned the last game").arg(two);
+    case lgrPlayer2Won: return tr("%1 won the last game").arg(two);
+    case lgrPlayer1GivenUp: return tr("%1 resigned the last game").arg(one);
+    case lgrDraw: return tr("Draw");
+    default: return QString();
+    }
 }
 
 void TfrmGameBoard::ShowAllSizes()

@@ -71,6 +71,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The banner over the tallies for a size's last result, in the program's language.
+    QString BannerCaption(TLudrimGameSize size) const;
     void CreateControls();
     void CreatePlayerColumn(int player);
     void CreateSizeRow(int size);

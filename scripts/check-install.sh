@@ -11,7 +11,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=example.dudeza_games.Ludrim
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
-for f in share/ludrim/Help.hlp share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
+for f in share/ludrim/Help.hlp share/ludrim/Help_de.hlp share/ludrim/Help_fr.hlp \
+         share/ludrim/translations/ludrim_de.qm share/ludrim/translations/ludrim_fr.qm share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
          share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/256x256/apps/$id.png share/man/man6/ludrim.6.gz; do
   [ -f "$prefix/$f" ] || { echo "missing from the install: $f" >&2; exit 1; }
 done

@@ -7,6 +7,7 @@ play=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 qt6-charts-dev libqt6opengl6-dev
   fonts-liberation
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 )
 test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -14,6 +15,7 @@ test=(
   xvfb xauth imagemagick xdotool
   desktop-file-utils appstream
   python3-pyatspi at-spi2-core dbus-daemon
+  dpkg-dev lintian
 )
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;

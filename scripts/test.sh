@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite:
 #  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests,
+#     a check that every shipped language translates every text (scripts/check-translations.sh),
 #     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli,
-#     and a whole game played through the accessibility bus as a screen reader reads it;
+#     its Debian package (CPack), checked with lintian, and a whole game played through the
+#     accessibility bus as a screen reader reads it;
 #  2. a Release build of the program, its tools and the benchmarks, warnings as errors (the
 #     optimiser finds warnings a Debug build never shows);
 #  3. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -18,8 +20,14 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== Translations: every shipped language complete"
+bash scripts/check-translations.sh
+
 echo "== Install into a temporary prefix and validate it"
 bash scripts/check-install.sh build
+
+echo "== Debian package: lintian"
+bash scripts/check-package.sh build
 
 echo "== A whole game against the computer through the accessibility bus (AT-SPI)"
 bash scripts/a11y-play.sh build

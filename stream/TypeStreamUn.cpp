@@ -32,7 +32,7 @@ std::uint64_t GetLE(const std::uint8_t* in, int bytes)
 [[noreturn]] void RaiseOSError()
 {
     int code = errno;
-    throw EOSError(Format("System Error.  Code: %d.\n%s", code, std::string(std::strerror(code))));
+    throw EOSError(Format(TrText("TTypeStream", "System Error.  Code: %d.\n%s"), code, std::string(std::strerror(code))));
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void TTypeStream::CheckTypeTag(TTypeStreamDataType Expected)
     TTypeStreamDataType found = ReadTypeTag();
     // Kept as it is: the message names the code found, not the one expected.
     if (found != Expected)
-        throw ETypeStream(Format("Invalid datatype expected (%d)", static_cast<int>(found)));
+        throw ETypeStream(Format(TrText("TTypeStream", "Invalid datatype expected (%d)"), static_cast<int>(found)));
 }
 
 void TTypeStream::BeginWrite(TTypeStreamDataType Code)
@@ -164,10 +164,10 @@ std::string TTypeStream::ReadString()
     if (count == 0)
         return std::string();
     if (count < 0)
-        throw ETypeStream(Format("Invalid string length (%d)", static_cast<int>(count)));
+        throw ETypeStream(Format(TrText("TTypeStream", "Invalid string length (%d)"), static_cast<int>(count)));
     // Checked against what is left, before anything is allocated for it: reading past the end.
     if (count > Size() - Position())
-        throw EReadError("Stream read error");
+        throw EReadError(TrText("TStream", "Stream read error"));
     std::string text(static_cast<std::size_t>(count), '\0');
     ReadBuffer(text.data(), count);
     text.pop_back(); // the closing 0 byte
@@ -253,10 +253,10 @@ void TFileTypeStream::CreateIfMissing()
     if (::stat(FFileName.c_str(), &st) == 0)
         return;
     if (AccessMode() == tsmReadonly)
-        throw ETypeStream(Format("File \"%s\" does not exist", FFileName));
+        throw ETypeStream(Format(TrText("TTypeStream", "File \"%s\" does not exist"), FFileName));
     int fd = ::open(FFileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
-        throw EFCreateError(Format("Cannot create file %s", FFileName));
+        throw EFCreateError(Format(TrText("TStream", "Cannot create file %s"), FFileName));
     ::close(fd);
 }
 
@@ -272,7 +272,7 @@ void TFileTypeStream::OpenExisting()
     if (!usable) {
         if (fd >= 0)
             ::close(fd);
-        throw EFOpenError(Format("Cannot open file %s", FFileName));
+        throw EFOpenError(Format(TrText("TStream", "Cannot open file %s"), FFileName));
     }
     FHandle = fd;
 }

@@ -48,13 +48,13 @@ std::int64_t TStream::Size()
 void TStream::ReadBuffer(void* buffer, std::int64_t count)
 {
     if (count != 0 && Read(buffer, count) != count)
-        throw EReadError("Stream read error");
+        throw EReadError(TrText("TStream", "Stream read error"));
 }
 
 void TStream::WriteBuffer(const void* buffer, std::int64_t count)
 {
     if (count != 0 && Write(buffer, count) != count)
-        throw EWriteError("Stream write error");
+        throw EWriteError(TrText("TStream", "Stream write error"));
 }
 
 std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count)

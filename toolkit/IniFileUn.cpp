@@ -163,7 +163,7 @@ std::string JoinText(const TIniText& text)
 [[noreturn]] void RefuseWrite(const std::string& fileName)
 {
     QString full = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath();
-    throw EIniFileException(Format("Unable to write to %s", full.toStdString()));
+    throw EIniFileException(Format(TrText("TIniFile", "Unable to write to %s"), full.toStdString()));
 }
 
 // The new text goes to a temporary file beside the old one and replaces it only when every

@@ -1,5 +1,7 @@
 #include "toolkit/SysUtilsUn.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 
 std::string FormatV(std::string_view pattern, const std::vector<FormatArg>& args)
@@ -58,4 +60,9 @@ int StrToInt(std::string_view text)
 std::string IntToStr(std::int64_t value)
 {
     return std::to_string(value);
+}
+
+std::string TrText(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
 }

@@ -35,6 +35,10 @@ LUDRIM_EXCEPTION(EFOpenError, EStreamError);  // "Cannot open file %s"
 LUDRIM_EXCEPTION(EOSError, Exception);        // a refused operating-system call
 LUDRIM_EXCEPTION(EIniFileException, Exception); // "Unable to write to %s"
 
+// A message text in the program's language (UTF-8), from the catalogue installed for context;
+// the English text itself when none is. scripts/update-translations.sh collects the calls.
+std::string TrText(const char* context, const char* text);
+
 // One argument of Format: a text or an integer.
 using FormatArg = std::variant<std::string, std::int64_t>;
 

@@ -146,6 +146,13 @@ TEST_F(HelpPlaces, HelpIsFoundBesideTheProgramInItsDataFoldersOrCompiledIn)
     EXPECT_EQ(LocateHelpFile(bin), installed) << "the program's own installation comes first";
     const QString beside = Put("prefix/bin/Help.hlp");
     EXPECT_EQ(LocateHelpFile(bin), beside) << "a copy beside the program wins";
+    // The help in the program's language wherever it stands, the English file as the fallback.
+    EXPECT_EQ(LocateHelpFile(bin, kHelpResource, "de"), ":/help/Help_de.hlp") << "compiled in";
+    EXPECT_EQ(LocateHelpFile(bin, kHelpResource, "pt"), beside) << "no help in that language";
+    const QString german = Put("system-data/ludrim/Help_de.hlp");
+    EXPECT_EQ(LocateHelpFile(bin, kHelpResource, "de"), german);
+    EXPECT_EQ(LocateHelpFile(bin, kHelpResource, "fr"), ":/help/Help_fr.hlp");
+    EXPECT_EQ(LocateHelpFile(bin, kHelpResource, ""), beside);
 }
 
 TEST_F(HelpPlaces, TheCompiledInHelpOpensAtHowToPlay)

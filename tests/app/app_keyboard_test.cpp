@@ -69,6 +69,10 @@ TEST_F(KeyboardTest, AWholeGameAgainstTheComputerIsPlayedByKeysAlone)
         if (!Engine->IsPlaying())
             break;
         ASSERT_EQ(QApplication::focusWidget(), Engine) << "the board takes the focus on the player's turn";
+        if (humanMoves == 0) {
+            EXPECT_EQ(Engine->FocusFrame(), TGridCoord{}) << "no frame before the keyboard is used";
+            Key(Forward()); // shows the frame, moves nothing
+        }
         const std::vector<TGridCoord> cells = AvailableInLine();
         const std::vector<TColor> colours = StoredColours();
         ASSERT_LT(IndexOf(cells, Engine->FocusFrame()), std::ptrdiff_t(cells.size()));
@@ -137,6 +141,7 @@ TEST_F(KeyboardTest, HandlersAssignedLaterLeaveTheFrameFollowingTheGame)
     bool over = false;
     Engine->OnTurn = [&turns](QObject*, int) { ++turns; };
     Engine->OnGameOver = [&over](QObject*, TLudrimGameResult) { over = true; };
+    Key(Forward()); // the keyboard in use: the frame shows
     const TGridCoord framed = Engine->FocusFrame();
     ASSERT_GE(framed.Col, 0);
     Engine->ChooseCell(framed.Col, framed.Row); // no click: only the turn moves the frame on
@@ -153,6 +158,7 @@ TEST_F(KeyboardTest, TheFrameIsDrawnOverTheCellNotIntoIt)
 {
     StartHumanGame(lgs5x5);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Game));
+    Key(Forward());
     const TGridCoord cell = Engine->FocusFrame();
     ASSERT_GE(cell.Col, 0);
     const QRect rect = Engine->CellRect(cell.Col, cell.Row).ToQRect();
@@ -175,6 +181,103 @@ TEST_F(KeyboardTest, TabLeavesTheBoardAndComesBack)
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), Engine);
     EXPECT_GE(Engine->FocusFrame().Col, 0) << "the frame waits while the focus is elsewhere";
+}
+
+// Presses at points that take nothing: the marker and a cell off the mover's line.
+class MouseAndKeysTest : public KeyboardTest {
+protected:
+    std::vector<QPoint> PointsThatTakeNothing() const
+    {
+        const TGridCoord marker{Engine->MarkerCol(), Engine->MarkerRow()};
+        const bool horizontal = Engine->CurrentLine().DCol != 0;
+        const int side = Engine->BoardSide();
+        const TGridCoord off = horizontal ? TGridCoord{marker.Col, (marker.Row + 1) % side}
+                                          : TGridCoord{(marker.Col + 1) % side, marker.Row};
+        return {Engine->CellRect(marker.Col, marker.Row).ToQRect().center(),
+                Engine->CellRect(off.Col, off.Row).ToQRect().center()};
+    }
+
+    void Click(QPoint at)
+    {
+        QTest::mousePress(Engine, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(Engine, Qt::LeftButton, {}, at);
+    }
+};
+
+TEST_F(MouseAndKeysTest, AMousePlayerSeesNoFrameAndAPressThatTakesNothingChangesNothing)
+{
+    StartHumanGame(lgs6x6);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Game));
+    EXPECT_EQ(Engine->FocusFrame(), TGridCoord{}) << "no frame before the keyboard is used";
+    const int moves = Engine->TotalMovesMade();
+    const QImage plain = Engine->grab().toImage();
+    for (QPoint at : PointsThatTakeNothing())
+        Click(at);
+    EXPECT_EQ(Engine->grab().toImage(), plain) << "no frame appears under the mouse";
+    EXPECT_EQ(Engine->FocusFrame(), TGridCoord{});
+
+    // With the keyboard in use the frame shows and such presses leave it where it stands.
+    Key(Forward());
+    const TGridCoord framed = Engine->FocusFrame();
+    ASSERT_GE(framed.Col, 0);
+    const QImage withFrame = Engine->grab().toImage();
+    EXPECT_NE(withFrame, plain);
+    for (QPoint at : PointsThatTakeNothing())
+        Click(at);
+    EXPECT_EQ(Engine->FocusFrame(), framed);
+    EXPECT_EQ(Engine->grab().toImage(), withFrame);
+    EXPECT_EQ(Engine->TotalMovesMade(), moves);
+
+    // A cell taken with the mouse ends the keyboard's use; the next key shows the frame again
+    // and takes nothing yet.
+    ASSERT_TRUE(HumanMove());
+    ASSERT_TRUE(WaitForHumanTurn());
+    EXPECT_EQ(Engine->FocusFrame(), TGridCoord{}) << "no frame after a move by mouse";
+    EXPECT_EQ(QApplication::focusWidget(), Engine) << "the keys still reach the board";
+    Key(Qt::Key_Space);
+    EXPECT_GE(Engine->FocusFrame().Col, 0);
+    EXPECT_EQ(Engine->TotalMovesMade(), moves + 1);
+}
+
+// After a question answered No or a dialog closed, the focus and the frame are back as they were.
+TEST_F(MouseAndKeysTest, AQuestionOrADialogClosedGivesBackTheFocusAndTheFrame)
+{
+    StartHumanGame(lgs6x6);
+    Key(Forward());
+    for (int move = 0; move < 2; ++move) { // moves by key: Resign's button is usable from the second
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(WaitForHumanTurn());
+    }
+    ASSERT_TRUE(Button("btnResign")->isEnabled());
+    Key(Forward());
+    Key(Forward());
+    const TGridCoord framed = Engine->FocusFrame();
+    ASSERT_GE(framed.Col, 0);
+    struct TCase {
+        const char* What;
+        std::function<void()> Ask;
+        bool Question;
+    } cases[] = {
+        {"F7, No", [this] { Key(Qt::Key_F7); }, true},
+        {"Ctrl+R, No", [this] { Key(Qt::Key_R, Qt::ControlModifier); }, true},
+        {"the Resign button clicked, No", [this] { QTest::mouseClick(Button("btnResign"), Qt::LeftButton); }, true},
+        {"F3, the score board closed", [this] { Key(Qt::Key_F3); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const int boards = ScoreBoardShown;
+        std::shared_ptr<bool> answered = c.Question ? AnswerMessageBox("No") : nullptr;
+        c.Ask();
+        if (answered)
+            EXPECT_TRUE(*answered);
+        else
+            EXPECT_EQ(ScoreBoardShown, boards + 1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Game));
+        EXPECT_TRUE(WaitFor([this] { return QApplication::focusWidget() == Engine; }))
+            << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        EXPECT_EQ(Engine->FocusFrame(), framed);
+        EXPECT_TRUE(Engine->IsPlaying());
+    }
 }
 
 TEST_F(KeyboardTest, F1OpensTheHelpContentsAndEscapeClosesIt)

@@ -19,7 +19,7 @@ constexpr int kHeight = 560;
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     FBrowser = new QTextBrowser(this);
     FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     FBrowser->setOpenExternalLinks(true);
@@ -51,7 +51,7 @@ void THelpViewer::ShowContext(const QString& fileName, int context)
         const QUrl url = resource ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
         // The help file is HTML whatever its extension says.
         FBrowser->setSource(url, QTextDocument::HtmlResource);
-        setWindowTitle(FBrowser->documentTitle().isEmpty() ? QStringLiteral("Help") : FBrowser->documentTitle());
+        setWindowTitle(FBrowser->documentTitle().isEmpty() ? tr("Help") : FBrowser->documentTitle());
     }
     FBrowser->scrollToAnchor(QString::number(context));
 }

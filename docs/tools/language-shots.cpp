@@ -1,0 +1,100 @@
+// Pictures of the program's real windows in one language, for docs/: the front screen, the game
+// window during a game, the preferences, the score board after a game and the Game menu.
+// language-shots <language, e.g. de> <output folder>; run it under X (xvfb-run) or offscreen.
+#include "app/ApplicationWindowsUn.h"
+#include "app/LanguageUn.h"
+#include "app/frmAboutUn.h"
+#include "app/frmFrontUn.h"
+#include "app/frmSelectGameSizeUn.h"
+#include "app/frmSplashUn.h"
+#include "engine/LudrimUn.h"
+#include "prefs/frmPrefUn.h"
+#include "scoreboard/frmGameBoardUn.h"
+#include "toolkit/gui/ApplicationUn.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+bool WaitUntil(const std::function<bool()>& done)
+{
+    for (int k = 0; k < 3000 && !done(); ++k)
+        QTest::qWait(20);
+    return done();
+}
+
+void Save(QWidget* window, const QDir& out, const QString& name)
+{
+    QTest::qWait(400);
+    window->grab().save(out.filePath(name));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    application.SetTitle(QStringLiteral("Dudeza Ludrim"));
+    const QString language = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("de");
+    const QDir out(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("."));
+    if (InstallTranslators(QCoreApplication::applicationDirPath(), {language}) != language) {
+        std::fprintf(stderr, "no catalogue for %s\n", qPrintable(language));
+        return 1;
+    }
+    const QString suffix = QLatin1Char('-') + language + QStringLiteral(".png");
+    QTemporaryDir data; // the default names of the language, as on a first start
+    TApplicationWindows windows(data.path().toStdString() + "/");
+    windows.Show();
+    QTest::qWait(1000);
+    Save(windows.FrontScreen(), out, QStringLiteral("front-screen") + suffix);
+
+    // The size dialog and the About box, looked at only (extra pictures).
+    {
+        TfrmSelectGameSize sizes(windows.FrontScreen());
+        sizes.show();
+        Save(&sizes, out, QStringLiteral("size-dialog") + suffix);
+        TfrmAbout about(windows.GameWindow(), windows.FrontScreen());
+        about.show();
+        Save(&about, out, QStringLiteral("about") + suffix);
+    }
+
+    TfrmLudrimGame* game = windows.GameWindow();
+    TfrmPreferences* prefs = game->findChild<TfrmPreferences*>(QStringLiteral("PreferencesWindow"));
+    // Shot while it is up as the player opens it, then closed with nothing changed.
+    QTimer::singleShot(1000, prefs, [prefs, &out, &suffix] {
+        prefs->cbxPlayer2IsComputer->setChecked(true);
+        Save(prefs, out, QStringLiteral("preferences") + suffix);
+        prefs->reject();
+    });
+    prefs->Execute();
+
+    TLudrim* engine = game->Engine();
+    engine->SetFlashInterval(1);
+    engine->SetComputerDelay(1);
+    game->StartGame(lgs8x8);
+    windows.FrontScreen()->hide();
+    WaitUntil([engine] { return engine->CanHint(); });
+    for (int move = 0; move < 4 && engine->IsPlaying(); ++move) {
+        engine->MakeMove(engine->Position().LegalMoves()[0]);
+        WaitUntil([engine] { return !engine->MoveRunning() && (engine->CanHint() || !engine->IsPlaying()); });
+    }
+    Save(game, out, QStringLiteral("game-window") + suffix);
+    QMenu* menu = game->findChild<QMenu*>(QStringLiteral("mnuGame"));
+    menu->popup(game->mapToGlobal(QPoint(40, game->menuBar()->height())));
+    Save(menu, out, QStringLiteral("game-menu") + suffix);
+    menu->hide();
+
+    TfrmGameBoard* board = windows.GameBoard();
+    board->RecordGameResult(lgs8x8, lgrPlayer1Won);
+    board->show();
+    Save(board, out, QStringLiteral("score-board") + suffix);
+    board->hide();
+    return 0;
+}

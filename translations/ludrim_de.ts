@@ -1,0 +1,900 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ConfirmAction</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ParseCommandLine</name>
+    <message>
+        <source>Dudeza Ludrim: an intriguing mathematical game of skill for all age ranges.</source>
+        <translation>Dudeza Ludrim: ein fesselndes Denkspiel mit Zahlen für jedes Alter.</translation>
+    </message>
+    <message>
+        <source>A saved game (.lgf) to open in the game window.</source>
+        <translation>Ein gespeichertes Spiel (.lgf), das im Spielfenster geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>[game-file]</source>
+        <translation>[Spieldatei]</translation>
+    </message>
+    <message>
+        <source>Only one game file can be opened.</source>
+        <translation>Es kann nur eine Spieldatei geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>game-file</source>
+        <translation>Spieldatei</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <source>Unable to write to %s</source>
+        <translation>In %s kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrim</name>
+    <message>
+        <source>Are you sure you wish to change the size of the game - This will reset your game!</source>
+        <translation>Möchten Sie die Spielgröße wirklich ändern? Ihr Spiel wird dabei zurückgesetzt!</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrimFile</name>
+    <message>
+        <source>The move record is unreadable</source>
+        <translation>Die Zugliste ist unlesbar</translation>
+    </message>
+    <message>
+        <source>Not a valid %s game file</source>
+        <translation>Keine gültige %s-Spieldatei</translation>
+    </message>
+    <message>
+        <source>Invalid game file or game player too old</source>
+        <translation>Ungültige Spieldatei oder zu altes Spielprogramm</translation>
+    </message>
+    <message>
+        <source>Invalid date value</source>
+        <translation>Ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>Invalid player value</source>
+        <translation>Ungültiger Spieler</translation>
+    </message>
+    <message>
+        <source>Invalid game type</source>
+        <translation>Ungültige Spielart</translation>
+    </message>
+    <message>
+        <source>Invalid score value</source>
+        <translation>Ungültiger Punktestand</translation>
+    </message>
+    <message>
+        <source>Invalid current position value</source>
+        <translation>Ungültige Position der Marke</translation>
+    </message>
+    <message>
+        <source>Invalid cell details found in game file</source>
+        <translation>Ungültige Feldangaben in der Spieldatei</translation>
+    </message>
+    <message>
+        <source>Cannot save game. %s</source>
+        <translation>Das Spiel kann nicht gespeichert werden. %s</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrimLevel</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>TStream</name>
+    <message>
+        <source>Cannot open file %s</source>
+        <translation>Die Datei %s kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Schreibfehler im Datenstrom</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Lesefehler im Datenstrom</translation>
+    </message>
+    <message>
+        <source>Cannot create file %s</source>
+        <translation>Die Datei %s kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeStream</name>
+    <message>
+        <source>System Error.  Code: %d.
+%s</source>
+        <translation>Systemfehler.  Code: %d.
+%s</translation>
+    </message>
+    <message>
+        <source>Invalid datatype expected (%d)</source>
+        <translation>Ungültiger Datentyp erwartet (%d)</translation>
+    </message>
+    <message>
+        <source>Invalid string length (%d)</source>
+        <translation>Ungültige Zeichenkettenlänge (%d)</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; does not exist</source>
+        <translation>Die Datei „%s“ existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>by Dudeza Games</source>
+        <translation>von Dudeza Games</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAnalysis</name>
+    <message>
+        <source>Score difference after the move</source>
+        <translation>Punktedifferenz nach dem Zug</translation>
+    </message>
+    <message>
+        <source>End under best play from before it</source>
+        <translation>Ergebnis bei bestem Spiel ab dem Zug davor</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Best move</source>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Its value</source>
+        <translation>Sein Wert</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>the move&apos;s number in the game</source>
+        <translation>die Nummer des Zuges im Spiel</translation>
+    </message>
+    <message>
+        <source>who moved</source>
+        <translation>wer gezogen hat</translation>
+    </message>
+    <message>
+        <source>the cell taken</source>
+        <translation>das genommene Feld</translation>
+    </message>
+    <message>
+        <source>the value taken</source>
+        <translation>der genommene Wert</translation>
+    </message>
+    <message>
+        <source>the cell the Expert search takes in the same position</source>
+        <translation>das Feld, das die Experten-Suche in derselben Stellung nimmt</translation>
+    </message>
+    <message>
+        <source>the value of that cell</source>
+        <translation>der Wert dieses Feldes</translation>
+    </message>
+    <message>
+        <source>the points the move gave away against the best move, counted to the end of the game</source>
+        <translation>die Punkte, die der Zug gegenüber dem besten Zug bis zum Spielende verschenkt hat</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>Analyse Game</source>
+        <translation>Spiel analysieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
+        <translation>Das Spiel wird analysiert: jeder Zug gegen den besten Zug der Experten-Suche …</translation>
+    </message>
+    <message>
+        <source>%v of %m positions</source>
+        <translation>%v von %m Stellungen</translation>
+    </message>
+    <message>
+        <source>Cancelled at %v of %m positions</source>
+        <translation>Abgebrochen bei %v von %m Stellungen</translation>
+    </message>
+    <message>
+        <source>The analysis was cancelled.</source>
+        <translation>Die Analyse wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Done: %m positions searched</source>
+        <translation>Fertig: %m Stellungen durchsucht</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>row %1, col %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Points lost: %1 %2, %3 %4</source>
+        <translation>Verlorene Punkte: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>No move lost any points.</source>
+        <translation>Kein Zug hat Punkte verloren.</translation>
+    </message>
+    <message>
+        <source>Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.</source>
+        <translation>Größter Fehler: Zug %1, %2 nahm %3 (%4), wo %5 (%6) am besten war: %7 verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGameBoard</name>
+    <message>
+        <source>Game Board</source>
+        <translation>Ergebnistafel</translation>
+    </message>
+    <message>
+        <source>games won</source>
+        <translation>gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>Ein&amp;stellungen…</translation>
+    </message>
+    <message>
+        <source>%1 won the last game</source>
+        <translation>%1 gewann das letzte Spiel</translation>
+    </message>
+    <message>
+        <source>%1 resigned the last game</source>
+        <translation>%1 gab das letzte Spiel auf</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Unentschieden</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHostGame</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Spiel anbieten</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>Brett&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal (player 1, moves first)</source>
+        <translation>&amp;Waagerecht (Spieler 1, zieht zuerst)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical (player 2)</source>
+        <translation>&amp;Senkrecht (Spieler 2)</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Sie spielen:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>This machine:</source>
+        <translation>Dieser Rechner:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Beitrittscode:</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Anbieten</translation>
+    </message>
+    <message>
+        <source>(shown once it listens)</source>
+        <translation>(erscheint, sobald er lauscht)</translation>
+    </message>
+    <message>
+        <source>Cannot listen on port %1: %2</source>
+        <translation>Auf Port %1 kann nicht gelauscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Turned away: %1. Still waiting on port %2...</source>
+        <translation>Abgewiesen: %1. Warte weiter auf Port %2 …</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1...</source>
+        <translation>Warte auf Port %1, bis der andere Spieler beitritt …</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmJoinGame</name>
+    <message>
+        <source>Join Game</source>
+        <translation>Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>name, IPv4 or IPv6 address</source>
+        <translation>Name, IPv4- oder IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;address:</source>
+        <translation>&amp;Adresse des Anbieters:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>six digits</source>
+        <translation>sechs Ziffern</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>Beitritts&amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address</source>
+        <translation>Geben Sie die Adresse des Anbieters ein</translation>
+    </message>
+    <message>
+        <source>The join code is six digits</source>
+        <translation>Der Beitrittscode hat sechs Ziffern</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Verbinde mit %1, Port %2 …</translation>
+    </message>
+    <message>
+        <source>Could not join: %1</source>
+        <translation>Beitritt nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLudrimGame</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>start a new game</source>
+        <translation>ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>Spiel &amp;laden</translation>
+    </message>
+    <message>
+        <source>load a previous game</source>
+        <translation>ein früheres Spiel laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>Spiel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>save game to disk</source>
+        <translation>das Spiel auf der Festplatte speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>exit Ludrim game</source>
+        <translation>das Ludrim-Spiel beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Resign</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>resign and stop game</source>
+        <translation>aufgeben und das Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>take back the last move</source>
+        <translation>den letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>play the move taken back again</source>
+        <translation>den zurückgenommenen Zug erneut spielen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>frame the cell the best search would take</source>
+        <translation>das Feld einrahmen, das die beste Suche nehmen würde</translation>
+    </message>
+    <message>
+        <source>Analyse Game</source>
+        <translation>Spiel analysieren</translation>
+    </message>
+    <message>
+        <source>set every move of the game against the best move the search finds</source>
+        <translation>jeden Zug des Spiels mit dem besten Zug vergleichen, den die Suche findet</translation>
+    </message>
+    <message>
+        <source>&amp;5 X 5</source>
+        <translation>&amp;5 X 5</translation>
+    </message>
+    <message>
+        <source>change to 5 x 5 game</source>
+        <translation>zum Spiel 5 x 5 wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;6 X 6</source>
+        <translation>&amp;6 X 6</translation>
+    </message>
+    <message>
+        <source>change to 6 x 6 game</source>
+        <translation>zum Spiel 6 x 6 wechseln</translation>
+    </message>
+    <message>
+        <source>7 X 7</source>
+        <translation>7 X 7</translation>
+    </message>
+    <message>
+        <source>change to 7 x 7 game</source>
+        <translation>zum Spiel 7 x 7 wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8</source>
+        <translation>&amp;8 x 8</translation>
+    </message>
+    <message>
+        <source>change to 8 x 8 game</source>
+        <translation>zum Spiel 8 x 8 wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;9 x 9</source>
+        <translation>&amp;9 x 9</translation>
+    </message>
+    <message>
+        <source>change to 9 x 9 game</source>
+        <translation>zum Spiel 9 x 9 wechseln</translation>
+    </message>
+    <message>
+        <source>1&amp;0 x 10</source>
+        <translation>1&amp;0 x 10</translation>
+    </message>
+    <message>
+        <source>change to 10 x 10 game</source>
+        <translation>zum Spiel 10 x 10 wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;11 x 11</source>
+        <translation>&amp;11 x 11</translation>
+    </message>
+    <message>
+        <source>change to 11 x 11 game</source>
+        <translation>zum Spiel 11 x 11 wechseln</translation>
+    </message>
+    <message>
+        <source>1&amp;2 x 12</source>
+        <translation>1&amp;2 x 12</translation>
+    </message>
+    <message>
+        <source>change to 12 x 12 game</source>
+        <translation>zum Spiel 12 x 12 wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>&amp;Ergebnistafel</translation>
+    </message>
+    <message>
+        <source>show ludrim game board</source>
+        <translation>die Ludrim-Ergebnistafel zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>Ein&amp;stellungen…</translation>
+    </message>
+    <message>
+        <source>edit game preferences</source>
+        <translation>die Spieleinstellungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;About Ludrim...</source>
+        <translation>Ü&amp;ber Ludrim…</translation>
+    </message>
+    <message>
+        <source>about this game</source>
+        <translation>über dieses Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;How To Use Ludrim</source>
+        <translation>Ludrim &amp;bedienen</translation>
+    </message>
+    <message>
+        <source>Ludrim tutorial</source>
+        <translation>Ludrim-Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>view the help file</source>
+        <translation>die Hilfedatei anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Last Cell Value</source>
+        <translation>Letzter Feldwert</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to resign the game?</source>
+        <translation>Möchten Sie das Spiel wirklich aufgeben?</translation>
+    </message>
+    <message>
+        <source>To change the game size the current game will need to be stopped. Do you wish to resign?</source>
+        <translation>Um die Spielgröße zu ändern, muss das laufende Spiel beendet werden. Möchten Sie aufgeben?</translation>
+    </message>
+    <message>
+        <source>Ludrim</source>
+        <translation>Ludrim</translation>
+    </message>
+    <message>
+        <source>Ludrim [%1]</source>
+        <translation>Ludrim [%1]</translation>
+    </message>
+    <message>
+        <source>Game In Progress</source>
+        <translation>Spiel läuft</translation>
+    </message>
+    <message>
+        <source>%1 plays horizontal, %2 plays vertical</source>
+        <translation>%1 spielt waagerecht, %2 spielt senkrecht</translation>
+    </message>
+    <message>
+        <source>Game File (*.lgf);;All Files (*)</source>
+        <translation>Spieldatei (*.lgf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Game File (*.lgf);;Text Game File (*.txt);;All Files (*)</source>
+        <translation>Spieldatei (*.lgf);;Spieldatei als Text (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn - </source>
+        <translation>%1 ist am Zug - </translation>
+    </message>
+    <message>
+        <source>ONLY ONE MOVE AVAILBLE</source>
+        <translation>NUR EIN ZUG MÖGLICH</translation>
+    </message>
+    <message>
+        <source>%1 moves available</source>
+        <translation>%1 Züge möglich</translation>
+    </message>
+    <message>
+        <source>%1 has resigned</source>
+        <translation>%1 hat aufgegeben</translation>
+    </message>
+    <message>
+        <source>%1 drawn with %2</source>
+        <translation>%1 spielt unentschieden gegen %2</translation>
+    </message>
+    <message>
+        <source>%1 beat %2</source>
+        <translation>%1 schlägt %2</translation>
+    </message>
+    <message>
+        <source>Stopped!</source>
+        <translation>Abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Game loaded. Saved on %1</source>
+        <translation>Spiel geladen. Gespeichert am %1</translation>
+    </message>
+    <message>
+        <source> - %1, undo starts here</source>
+        <translation> - %1, Zurücknehmen beginnt hier</translation>
+    </message>
+    <message>
+        <source>Game saved.</source>
+        <translation>Spiel gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Angaben</translation>
+    </message>
+    <message>
+        <source>Save &amp;Players Details</source>
+        <translation>S&amp;pieler speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save Score &amp;Board</source>
+        <translation>Ergebnisse &amp;merken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>clear details and use system defaults</source>
+        <translation>Angaben löschen und die Standardwerte nehmen</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Spieler &amp;%1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Played By The Computer</source>
+        <translation>Vom Computer gespielt</translation>
+    </message>
+    <message>
+        <source>how strongly the computer plays</source>
+        <translation>wie stark der Computer spielt</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSelectGameSize</name>
+    <message>
+        <source>Select Game Size</source>
+        <translation>Spielgröße wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Größe</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSplash</name>
+    <message>
+        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <translation>Die Hilfedatei „Help.hlp“ wurde nicht gefunden. Installieren Sie Dudeza Ludrim neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>&amp;How To Play</source>
+        <translation>Spiel&amp;anleitung</translation>
+    </message>
+    <message>
+        <source>click to display instructions on how to play Dudeza Ludrim</source>
+        <translation>klicken, um die Spielanleitung von Dudeza Ludrim anzuzeigen</translation>
+    </message>
+    <message>
+        <source>shows instructions on how to play Dudeza Ludrim</source>
+        <translation>zeigt die Spielanleitung von Dudeza Ludrim</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>click to play a game</source>
+        <translation>klicken, um ein Spiel zu spielen</translation>
+    </message>
+    <message>
+        <source>click to play the game</source>
+        <translation>klicken, um das Spiel zu spielen</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>show game preferences</source>
+        <translation>die Spieleinstellungen zeigen</translation>
+    </message>
+    <message>
+        <source>show games preferences</source>
+        <translation>die Spieleinstellungen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>close Ludrim</source>
+        <translation>Ludrim schließen</translation>
+    </message>
+    <message>
+        <source>close Dudeza Ludrim</source>
+        <translation>Dudeza Ludrim schließen</translation>
+    </message>
+    <message>
+        <source>About Ludrim</source>
+        <translation>Über Ludrim</translation>
+    </message>
+    <message>
+        <source>double-click to visit our web site: </source>
+        <translation>Doppelklick öffnet unsere Website: </translation>
+    </message>
+    <message>
+        <source>An intriguing mathematical game of skill for all age ranges</source>
+        <translation>Ein fesselndes Denkspiel mit Zahlen für jedes Alter</translation>
+    </message>
+    <message>
+        <source>version 1.10</source>
+        <translation>Version 1.10</translation>
+    </message>
+    <message>
+        <source>click to visit our web site: </source>
+        <translation>Klick öffnet unsere Website: </translation>
+    </message>
+    <message>
+        <source>Dudeza Ludrim is free: play it, share it and enjoy it with family and friends.</source>
+        <translation>Dudeza Ludrim ist frei: spielen, weitergeben, mit Familie und Freunden genießen.</translation>
+    </message>
+    <message>
+        <source>For more board and puzzle games, visit our web site:</source>
+        <translation>Weitere Brett- und Denkspiele finden Sie auf unserer Website:</translation>
+    </message>
+</context>
+</TS>
