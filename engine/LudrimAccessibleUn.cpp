@@ -17,13 +17,6 @@
 
 namespace {
 
-const char* const kContext = "TLudrimAccessible";
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
 bool OnBoard(const TLudrim& engine, int Col, int Row)
 {
     return Col >= 0 && Row >= 0 && Col < engine.ColCount() && Row < engine.RowCount();
@@ -119,11 +112,11 @@ public:
     }
     QString localizedActionName(const QString& name) const override
     {
-        return name == pressAction() ? Tr("take") : QAccessibleActionInterface::localizedActionName(name);
+        return name == pressAction() ? QCoreApplication::translate("TLudrimAccessible", "take") : QAccessibleActionInterface::localizedActionName(name);
     }
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == pressAction() ? Tr("take this cell") : QString();
+        return name == pressAction() ? QCoreApplication::translate("TLudrimAccessible", "take this cell") : QString();
     }
     void doAction(const QString& name) override
     {
@@ -137,9 +130,9 @@ private:
     {
         QStringList parts;
         if (LudrimMayTakeCell(*FEngine, FCol, FRow))
-            parts << Tr("can be taken");
+            parts << QCoreApplication::translate("TLudrimAccessible", "can be taken");
         if (FEngine->HintCell() == TGridCoord{FCol, FRow})
-            parts << Tr("the hint");
+            parts << QCoreApplication::translate("TLudrimAccessible", "the hint");
         return parts.join(QStringLiteral(", "));
     }
 
@@ -160,7 +153,7 @@ public:
     {
         if (t == QAccessible::Name) {
             const QString own = QAccessibleWidget::text(t);
-            return own.isEmpty() ? Tr("Board, %1 by %2").arg(rowCount()).arg(columnCount()) : own;
+            return own.isEmpty() ? QCoreApplication::translate("TLudrimAccessible", "Board, %1 by %2").arg(rowCount()).arg(columnCount()) : own;
         }
         if (t == QAccessible::Description) {
             const TLudrimAnnouncer* announcer = TLudrimAnnouncer::Of(Engine());
@@ -231,8 +224,8 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return Tr("column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return Tr("row %1").arg(row + 1); }
+    QString columnDescription(int column) const override { return QCoreApplication::translate("TLudrimAccessible", "column %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return QCoreApplication::translate("TLudrimAccessible", "row %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Engine()->ColCount(); }
@@ -292,7 +285,7 @@ void InstallLudrimAccessibility()
 
 QString LudrimCellName(const TLudrim& engine, int Col, int Row)
 {
-    const QString place = Tr("row %1, column %2").arg(Row + 1).arg(Col + 1);
+    const QString place = QCoreApplication::translate("TLudrimAccessible", "row %1, column %2").arg(Row + 1).arg(Col + 1);
     if (!OnBoard(engine, Col, Row))
         return place;
     const TLudrimPosition& position = engine.Position();
@@ -304,9 +297,9 @@ QString LudrimCellName(const TLudrim& engine, int Col, int Row)
         cell = position.Cell(Col, Row);
     }
     if (cell == kCellTaken)
-        return Tr("%1, taken").arg(place);
+        return QCoreApplication::translate("TLudrimAccessible", "%1, taken").arg(place);
     if (cell == kCellMarker)
-        return Tr("%1, marker").arg(place);
+        return QCoreApplication::translate("TLudrimAccessible", "%1, marker").arg(place);
     return QStringLiteral("%1, %2").arg(place).arg(cell);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kMaxPending = 8; // connections past accept but not yet past hello
 
-QString Tr(const char* text) { return QCoreApplication::translate("TLudrimNet", text); }
 
 TLudrimNetMessage MessageOf(TLudrimNetType Type)
 {
@@ -108,8 +107,8 @@ bool TLudrimNetGame::Host(quint16 Port, const QString& Code, const QHostAddress&
     FServer->setMaxPendingConnections(int(kMaxPending));
     connect(FServer, &QTcpServer::newConnection, this, &TLudrimNetGame::NewConnection);
     if (!FHasGame || !LudrimNetIsCode(Code) || !FServer->listen(Address, Port)) {
-        FErrorText = !FHasGame ? Tr("There is no game to offer")
-                     : !LudrimNetIsCode(Code) ? Tr("The join code is not six digits")
+        FErrorText = !FHasGame ? QCoreApplication::translate("TLudrimNet", "There is no game to offer")
+                     : !LudrimNetIsCode(Code) ? QCoreApplication::translate("TLudrimNet", "The join code is not six digits")
                                               : FServer->errorString();
         StopListening();
         return false;
@@ -153,10 +152,10 @@ void TLudrimNetGame::NewConnection()
         TLudrimNetLink* link = MakeLink(FServer->nextPendingConnection());
         FPending.emplace_back(link);
         if (FPeer)
-            Refuse(link, Tr("A game is already running with another player"));
+            Refuse(link, QCoreApplication::translate("TLudrimNet", "A game is already running with another player"));
         else if (std::count_if(FPending.begin(), FPending.end(), [](const auto& p) { return !p.isNull(); }) >
                  int(kMaxPending))
-            Refuse(link, Tr("Too many connections are waiting"));
+            Refuse(link, QCoreApplication::translate("TLudrimNet", "Too many connections are waiting"));
     }
 }
 
@@ -186,7 +185,7 @@ void TLudrimNetGame::HandshakeExpired(TLudrimNetLink* Link)
 {
     const bool pending = std::find(FPending.begin(), FPending.end(), Link) != FPending.end();
     if (Link->IsOpen() && !Link->Handshaken() && (pending || Link == FPeer))
-        Refuse(Link, Tr("The other side did not finish the handshake within %1 s").arg(FTimes.HandshakeMs / 1000.0));
+        Refuse(Link, QCoreApplication::translate("TLudrimNet", "The other side did not finish the handshake within %1 s").arg(FTimes.HandshakeMs / 1000.0));
 }
 
 void TLudrimNetGame::OnBroken(TLudrimNetLink* Link, const QString& Why, bool Bad)
@@ -198,7 +197,7 @@ void TLudrimNetGame::OnBroken(TLudrimNetLink* Link, const QString& Why, bool Bad
         return;
     }
     if (Bad)
-        emit Reported(Tr("A connection that did not speak the game's protocol was turned away: %1").arg(Why));
+        emit Reported(QCoreApplication::translate("TLudrimNet", "A connection that did not speak the game's protocol was turned away: %1").arg(Why));
     Link->deleteLater();
 }
 
@@ -239,12 +238,12 @@ void TLudrimNetGame::OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& M
         if (Message.Type == TLudrimNetType::Hello)
             OnHello(Link, Message);
         else
-            Refuse(Link, Tr("The other side did not begin with a hello"));
+            Refuse(Link, QCoreApplication::translate("TLudrimNet", "The other side did not begin with a hello"));
         return;
     }
     switch (Message.Type) {
     case TLudrimNetType::Error:
-        emit Reported(Tr("%1 ended the connection: %2").arg(FPeerName, Message.Text));
+        emit Reported(QCoreApplication::translate("TLudrimNet", "%1 ended the connection: %2").arg(FPeerName, Message.Text));
         DropPeer(Message.Text);
         return;
     case TLudrimNetType::Bye: {
@@ -268,9 +267,9 @@ void TLudrimNetGame::OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& M
 void TLudrimNetGame::OnHello(TLudrimNetLink* Link, const TLudrimNetMessage& Message)
 {
     if (Message.Code != FCode)
-        return Refuse(Link, Tr("The join code is wrong"));
+        return Refuse(Link, QCoreApplication::translate("TLudrimNet", "The join code is wrong"));
     if (FPeer)
-        return Refuse(Link, Tr("A game is already running with another player"));
+        return Refuse(Link, QCoreApplication::translate("TLudrimNet", "A game is already running with another player"));
     FPending.erase(std::remove(FPending.begin(), FPending.end(), Link), FPending.end());
     FPeer = Link;
     FPeerName = Message.Name;
@@ -295,9 +294,9 @@ void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
     const bool allowed = FRole == TRole::Joiner &&
                          (FState == TState::AwaitStart || (FState == TState::Playing && FExpectStart));
     if (!allowed)
-        return Refuse(FPeer, Tr("A new game came without being asked for"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A new game came without being asked for"));
     if (!Fits(Message.Position, Message.Record))
-        return Refuse(FPeer, Tr("The host's game does not follow the rules"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The host's game does not follow the rules"));
     const bool same = FHasGame && Start() == Message.Position;
     const TLudrimMoveRecord ours = same ? Record() : TLudrimMoveRecord{};
     const int oursGivenUp = same ? GivenUp() : -1;
@@ -321,7 +320,7 @@ void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
 void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
 {
     if (FRole != TRole::Host || FState != TState::AwaitReady)
-        return Refuse(FPeer, Tr("A message came out of order"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
     if (!Merge(Message.Record, GivenUp(), Message.GivenUp))
         return;
     FState = TState::Playing;
@@ -343,7 +342,7 @@ bool TLudrimNetGame::Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int
         return true;
     // Only the player to move can have given up, and only while the game ran.
     if (!FSession.IsPlaying() || Position().Mover() != givenUp) {
-        Refuse(FPeer, Tr("The two sides' records of this game differ"));
+        Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The two sides' records of this game differ"));
         return false;
     }
     FSession.Resign();
@@ -356,11 +355,11 @@ bool TLudrimNetGame::MergeRecord(const TLudrimMoveRecord& Theirs)
     if (BeginsWith(ours, Theirs))
         return true;
     if (!BeginsWith(Theirs, ours)) {
-        Refuse(FPeer, Tr("The two sides' records of this game differ"));
+        Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The two sides' records of this game differ"));
         return false;
     }
     if (!Fits(Start(), Theirs)) {
-        Refuse(FPeer, Tr("The other side's record does not follow the rules"));
+        Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The other side's record does not follow the rules"));
         return false;
     }
     Adopt(Start(), Theirs);
@@ -370,7 +369,7 @@ bool TLudrimNetGame::MergeRecord(const TLudrimMoveRecord& Theirs)
 void TLudrimNetGame::OnPlay(const TLudrimNetMessage& Message)
 {
     if (FState != TState::Playing)
-        return Refuse(FPeer, Tr("A message came before the game began"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A message came before the game began"));
     switch (Message.Type) {
     case TLudrimNetType::Move:
         return OnMove(Message);
@@ -381,7 +380,7 @@ void TLudrimNetGame::OnPlay(const TLudrimNetMessage& Message)
     case TLudrimNetType::Answer:
         return OnAnswer(Message);
     default:
-        return Refuse(FPeer, Tr("A message came out of order"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
     }
 }
 
@@ -389,14 +388,14 @@ void TLudrimNetGame::OnMove(const TLudrimNetMessage& Message)
 {
     const int peerSide = 1 - LocalSide();
     if (IsOver())
-        return Refuse(FPeer, Tr("A move came after the game had ended"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A move came after the game had ended"));
     const TLudrimPosition& p = Position();
     if (p.Mover() != peerSide || Message.Number != int(Record().size()))
-        return Refuse(FPeer, Tr("A move came out of turn"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A move came out of turn"));
     if (!p.IsLegal(Message.Index))
-        return Refuse(FPeer, Tr("The other side sent a move the rules do not allow"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The other side sent a move the rules do not allow"));
     if (p.Cell(p.LineCol(Message.Index), p.LineRow(Message.Index)) != Message.Value)
-        return Refuse(FPeer, Tr("The other side's board differs from this one"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The other side's board differs from this one"));
     FSession.Play(Message.Index);
     emit PeerMoved(Message.Index);
 }
@@ -404,9 +403,9 @@ void TLudrimNetGame::OnMove(const TLudrimNetMessage& Message)
 void TLudrimNetGame::OnResign()
 {
     if (IsOver())
-        return Refuse(FPeer, Tr("A resignation came after the game had ended"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A resignation came after the game had ended"));
     if (Position().Mover() != 1 - LocalSide())
-        return Refuse(FPeer, Tr("A resignation came out of turn"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A resignation came out of turn"));
     FSession.Resign();
     emit PeerResigned();
 }
@@ -420,7 +419,7 @@ void TLudrimNetGame::OnOffer(const TLudrimNetMessage& Message)
 void TLudrimNetGame::OnAnswer(const TLudrimNetMessage& Message)
 {
     if (FOfferSent == 0)
-        return Refuse(FPeer, Tr("An answer came to a question nobody asked"));
+        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "An answer came to a question nobody asked"));
     const int size = FOfferSent;
     FOfferSent = 0;
     emit Answered(Message.Accept);

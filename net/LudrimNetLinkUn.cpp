@@ -6,7 +6,6 @@
 #include <QTcpSocket>
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("TLudrimNet", text); }
 constexpr qsizetype kFrameCap = kLudrimNetHeader + kLudrimNetMaxMessage;
 } // namespace
 
@@ -18,12 +17,12 @@ TLudrimNetLink::TLudrimNetLink(QTcpSocket* Socket, const TLudrimNetTimes& Times,
     connect(FSocket, &QTcpSocket::connected, this, &TLudrimNetLink::Connected);
     connect(FSocket, &QTcpSocket::readyRead, this, &TLudrimNetLink::ReadSome);
     connect(FSocket, &QTcpSocket::disconnected, this,
-            [this] { Finish(Tr("The other side closed the connection"), false); });
+            [this] { Finish(QCoreApplication::translate("TLudrimNet", "The other side closed the connection"), false); });
     connect(FSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error != QAbstractSocket::RemoteHostClosedError)
             Finish(FSocket->errorString(), false);
         else
-            Finish(Tr("The other side closed the connection"), false);
+            Finish(QCoreApplication::translate("TLudrimNet", "The other side closed the connection"), false);
     });
     FHeartbeat.setInterval(Times.HeartbeatMs);
     connect(&FHeartbeat, &QTimer::timeout, this, [this] { Send(TLudrimNetMessage{}); });
@@ -31,7 +30,7 @@ TLudrimNetLink::TLudrimNetLink(QTcpSocket* Socket, const TLudrimNetTimes& Times,
     FSilence.setSingleShot(true);
     connect(&FSilence, &QTimer::timeout, this, [this] {
         FSocket->abort();
-        Finish(Tr("Nothing was heard from the other side for %1 s").arg(FSilence.interval() / 1000.0), false);
+        Finish(QCoreApplication::translate("TLudrimNet", "Nothing was heard from the other side for %1 s").arg(FSilence.interval() / 1000.0), false);
     });
     FHeartbeat.start();
     FSilence.start();
@@ -81,7 +80,7 @@ void TLudrimNetLink::Abort()
 {
     if (FSocket)
         FSocket->abort();
-    Finish(Tr("The connection was cut"), false);
+    Finish(QCoreApplication::translate("TLudrimNet", "The connection was cut"), false);
 }
 
 void TLudrimNetLink::ReadSome()

@@ -19,7 +19,6 @@ constexpr int kMaxMoves = kLudrimMaxSide * kLudrimMaxSide;
 const std::array<const char*, 10> kTypeNames = {"hello", "start",  "ready",     "move",  "resign",
                                                 "offer", "answer", "heartbeat", "error", "bye"};
 
-QString Tr(const char* text) { return QCoreApplication::translate("TLudrimNet", text); }
 
 // The fields of one map, each taken once; the first fault is kept as the error.
 class TFields {
@@ -36,7 +35,7 @@ public:
         FTaken.insert(QString::fromLatin1(key));
         const QCborValue v = FMap.value(QLatin1String(key));
         if (v.isUndefined())
-            Fail(Tr("The field '%1' is missing").arg(QLatin1String(key)));
+            Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is missing").arg(QLatin1String(key)));
         return v;
     }
     int Int(const char* key, int low, int high)
@@ -45,13 +44,13 @@ public:
         if (!Ok())
             return low;
         if (!v.isInteger())
-            return Fail(Tr("The field '%1' is not a whole number").arg(QLatin1String(key))), low;
+            return Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is not a whole number").arg(QLatin1String(key))), low;
         return Range(key, v.toInteger(), low, high);
     }
     int Range(const char* key, qint64 value, int low, int high)
     {
         if (value < low || value > high)
-            return Fail(Tr("The field '%1' is out of range").arg(QLatin1String(key))), low;
+            return Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is out of range").arg(QLatin1String(key))), low;
         return static_cast<int>(value);
     }
     QString Text(const char* key, int maxLength)
@@ -60,17 +59,17 @@ public:
         if (!Ok())
             return {};
         if (!v.isString())
-            return Fail(Tr("The field '%1' is not a text").arg(QLatin1String(key))), QString();
+            return Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is not a text").arg(QLatin1String(key))), QString();
         const QString s = v.toString();
         if (s.size() > maxLength)
-            return Fail(Tr("The field '%1' is too long").arg(QLatin1String(key))), QString();
+            return Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is too long").arg(QLatin1String(key))), QString();
         return s;
     }
     bool Bool(const char* key)
     {
         const QCborValue v = Take(key);
         if (Ok() && !v.isBool())
-            Fail(Tr("The field '%1' is not yes or no").arg(QLatin1String(key)));
+            Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is not yes or no").arg(QLatin1String(key)));
         return v.isTrue();
     }
     QCborArray Array(const char* key, qsizetype maxCount)
@@ -79,16 +78,16 @@ public:
         if (!Ok())
             return {};
         if (!v.isArray())
-            return Fail(Tr("The field '%1' is not a list").arg(QLatin1String(key))), QCborArray();
+            return Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is not a list").arg(QLatin1String(key))), QCborArray();
         if (v.toArray().size() > maxCount)
-            return Fail(Tr("The field '%1' is too long").arg(QLatin1String(key))), QCborArray();
+            return Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is too long").arg(QLatin1String(key))), QCborArray();
         return v.toArray();
     }
     QCborMap Map(const char* key)
     {
         const QCborValue v = Take(key);
         if (Ok() && !v.isMap())
-            Fail(Tr("The field '%1' is not a map").arg(QLatin1String(key)));
+            Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is not a map").arg(QLatin1String(key)));
         return v.toMap();
     }
     // Every field of the map must have been taken.
@@ -99,7 +98,7 @@ public:
         for (auto it = FMap.constBegin(); it != FMap.constEnd(); ++it) {
             const QCborValue key = it.key();
             if (!key.isString() || !FTaken.count(key.toString()))
-                return Fail(Tr("The message has a field its type does not have"));
+                return Fail(QCoreApplication::translate("TLudrimNet", "The message has a field its type does not have"));
         }
     }
     void Fail(const QString& text)
@@ -149,14 +148,14 @@ QCborArray RecordArray(const TLudrimMoveRecord& record)
 int ArrayInt(TFields& f, const QCborValue& v, const char* key, int low, int high)
 {
     if (!v.isInteger() && f.Ok())
-        f.Fail(Tr("The field '%1' is not a whole number").arg(QLatin1String(key)));
+        f.Fail(QCoreApplication::translate("TLudrimNet", "The field '%1' is not a whole number").arg(QLatin1String(key)));
     return f.Ok() ? f.Range(key, v.toInteger(), low, high) : low;
 }
 
 void ReadCells(TFields& f, const QCborArray& cells, TLudrimPosition& p)
 {
     if (f.Ok() && cells.size() != p.Side() * p.Side())
-        return f.Fail(Tr("The field 'cells' does not fit the board"));
+        return f.Fail(QCoreApplication::translate("TLudrimNet", "The field 'cells' does not fit the board"));
     for (qsizetype k = 0; k < cells.size() && f.Ok(); ++k) {
         const int col = static_cast<int>(k % p.Side());
         const int row = static_cast<int>(k / p.Side());
@@ -175,13 +174,13 @@ TLudrimPosition ReadPosition(TFields& outer, const QCborMap& map)
     const int col = f.Int("markerCol", 0, p.Side() - 1);
     const int row = f.Int("markerRow", 0, p.Side() - 1);
     if (f.Ok() && p.Cell(col, row) != kCellTaken)
-        f.Fail(Tr("The marker's cell holds a value"));
+        f.Fail(QCoreApplication::translate("TLudrimNet", "The marker's cell holds a value"));
     p.SetMarker(col, row);
     p.SetCell(col, row, kCellMarker);
     p.SetMover(f.Int("mover", 0, 1));
     const QCborArray scores = f.Array("scores", 2);
     if (f.Ok() && scores.size() != 2)
-        f.Fail(Tr("The field 'scores' does not hold two scores"));
+        f.Fail(QCoreApplication::translate("TLudrimNet", "The field 'scores' does not hold two scores"));
     for (int player = 0; player < 2 && f.Ok(); ++player)
         p.SetScore(player, ArrayInt(f, scores[player], "scores", -kLudrimNetMaxScore, kLudrimNetMaxScore));
     p.SetLastValue(f.Int("last", -kCellLimit, kCellLimit));
@@ -201,7 +200,7 @@ TLudrimMoveRecord ReadRecord(TFields& f)
             break;
         const QCborArray m = v.toArray();
         if (!v.isArray() || m.size() != 3) {
-            f.Fail(Tr("The field 'record' holds something that is not a move"));
+            f.Fail(QCoreApplication::translate("TLudrimNet", "The field 'record' holds something that is not a move"));
             break;
         }
         TLudrimRecordedMove move;
@@ -217,7 +216,7 @@ void ReadVersion(TFields& f, TLudrimNetMessage& m)
 {
     const QCborValue v = f.Take("version");
     if (f.Ok() && (!v.isInteger() || v.toInteger() != kLudrimNetVersion))
-        f.Fail(Tr("The other side speaks another version of the game's protocol (%1; this program speaks %2)")
+        f.Fail(QCoreApplication::translate("TLudrimNet", "The other side speaks another version of the game's protocol (%1; this program speaks %2)")
                    .arg(v.isInteger() ? QString::number(v.toInteger()) : QStringLiteral("?"))
                    .arg(kLudrimNetVersion));
     m.Version = kLudrimNetVersion;
@@ -230,7 +229,7 @@ void ReadFields(TFields& f, TLudrimNetMessage& m)
         ReadVersion(f, m);
         m.Code = f.Text("code", 6);
         if (f.Ok() && !LudrimNetIsCode(m.Code))
-            f.Fail(Tr("The join code is not six digits"));
+            f.Fail(QCoreApplication::translate("TLudrimNet", "The join code is not six digits"));
         m.Name = f.Text("name", kLudrimNetMaxName);
         break;
     case TLudrimNetType::Start:
@@ -348,9 +347,9 @@ TLudrimNetRead LudrimNetDecode(const QByteArray& Cbor)
     QCborStreamReader reader(Cbor);
     const QCborValue value = QCborValue::fromCbor(reader);
     if (reader.lastError() != QCborError::NoError || reader.currentOffset() != Cbor.size())
-        return Bad(Tr("The message is not valid CBOR"));
+        return Bad(QCoreApplication::translate("TLudrimNet", "The message is not valid CBOR"));
     if (!value.isMap())
-        return Bad(Tr("The message is not a map"));
+        return Bad(QCoreApplication::translate("TLudrimNet", "The message is not a map"));
     const QCborMap map = value.toMap();
     TFields f(map);
     const QString type = f.Text("type", 16);
@@ -363,7 +362,7 @@ TLudrimNetRead LudrimNetDecode(const QByteArray& Cbor)
             r.Message.Type = static_cast<TLudrimNetType>(k);
         }
     if (r.Status != TLudrimNetReadStatus::Message)
-        return Bad(Tr("Unknown message type '%1'").arg(type));
+        return Bad(QCoreApplication::translate("TLudrimNet", "Unknown message type '%1'").arg(type));
     ReadFields(f, r.Message);
     f.CheckNoOthers();
     if (!f.Ok())
@@ -379,7 +378,7 @@ TLudrimNetRead LudrimNetRead(const QByteArray& Buffer)
     const auto byte = [&Buffer](int k) { return quint32(static_cast<unsigned char>(Buffer[k])); };
     const quint32 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
     if (length > quint32(kLudrimNetMaxMessage))
-        return Bad(Tr("The message is longer than 64 KiB"));
+        return Bad(QCoreApplication::translate("TLudrimNet", "The message is longer than 64 KiB"));
     if (Buffer.size() < kLudrimNetHeader + qsizetype(length))
         return TLudrimNetRead();
     TLudrimNetRead r = LudrimNetDecode(Buffer.mid(kLudrimNetHeader, length));

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Colours</name>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>kastanienbraun</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliv</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blaugrün</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silbergrau</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>fast %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmAction</name>
     <message>
         <source>Confirm</source>
@@ -61,6 +144,60 @@
     </message>
 </context>
 <context>
+    <name>TLudrimAccessible</name>
+    <message>
+        <source>take</source>
+        <translation>nehmen</translation>
+    </message>
+    <message>
+        <source>take this cell</source>
+        <translation>dieses Feld nehmen</translation>
+    </message>
+    <message>
+        <source>can be taken</source>
+        <translation>kann genommen werden</translation>
+    </message>
+    <message>
+        <source>the hint</source>
+        <translation>der Tipp</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2</source>
+        <translation>Brett, %1 mal %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1, taken</source>
+        <translation>%1, genommen</translation>
+    </message>
+    <message>
+        <source>%1, marker</source>
+        <translation>%1, Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrimAnnouncer</name>
+    <message>
+        <source>%1 took row %2, column %3, %4</source>
+        <translation>%1 nahm Zeile %2, Spalte %3, %4</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+</context>
+<context>
     <name>TLudrimFile</name>
     <message>
         <source>The move record is unreadable</source>
@@ -116,6 +253,181 @@
     <message>
         <source>Expert</source>
         <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrimNet</name>
+    <message>
+        <source>There is no game to offer</source>
+        <translation>Es gibt kein Spiel zum Anbieten</translation>
+    </message>
+    <message>
+        <source>The join code is not six digits</source>
+        <translation>Der Beitrittscode hat nicht sechs Ziffern</translation>
+    </message>
+    <message>
+        <source>A game is already running with another player</source>
+        <translation>Es läuft schon ein Spiel mit einem anderen Spieler</translation>
+    </message>
+    <message>
+        <source>Too many connections are waiting</source>
+        <translation>Zu viele Verbindungen warten</translation>
+    </message>
+    <message>
+        <source>The other side did not finish the handshake within %1 s</source>
+        <translation>Die Gegenseite hat die Anmeldung nicht innerhalb von %1 s beendet</translation>
+    </message>
+    <message>
+        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
+        <translation>Eine Verbindung, die das Protokoll des Spiels nicht spricht, wurde abgewiesen: %1</translation>
+    </message>
+    <message>
+        <source>The other side did not begin with a hello</source>
+        <translation>Die Gegenseite hat nicht mit einem Gruß begonnen</translation>
+    </message>
+    <message>
+        <source>%1 ended the connection: %2</source>
+        <translation>%1 hat die Verbindung beendet: %2</translation>
+    </message>
+    <message>
+        <source>The join code is wrong</source>
+        <translation>Der Beitrittscode ist falsch</translation>
+    </message>
+    <message>
+        <source>A new game came without being asked for</source>
+        <translation>Ein neues Spiel kam, ohne dass danach gefragt wurde</translation>
+    </message>
+    <message>
+        <source>The host&apos;s game does not follow the rules</source>
+        <translation>Das Spiel des Gastgebers folgt nicht den Regeln</translation>
+    </message>
+    <message>
+        <source>A message came out of order</source>
+        <translation>Eine Nachricht kam in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The two sides&apos; records of this game differ</source>
+        <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record does not follow the rules</source>
+        <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln</translation>
+    </message>
+    <message>
+        <source>A message came before the game began</source>
+        <translation>Eine Nachricht kam vor Beginn des Spiels</translation>
+    </message>
+    <message>
+        <source>A move came after the game had ended</source>
+        <translation>Ein Zug kam nach dem Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>A move came out of turn</source>
+        <translation>Ein Zug kam außer der Reihe</translation>
+    </message>
+    <message>
+        <source>The other side sent a move the rules do not allow</source>
+        <translation>Die Gegenseite hat einen Zug gesendet, den die Regeln nicht erlauben</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s board differs from this one</source>
+        <translation>Das Brett der Gegenseite unterscheidet sich von diesem</translation>
+    </message>
+    <message>
+        <source>A resignation came after the game had ended</source>
+        <translation>Eine Aufgabe kam nach dem Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>A resignation came out of turn</source>
+        <translation>Eine Aufgabe kam außer der Reihe</translation>
+    </message>
+    <message>
+        <source>An answer came to a question nobody asked</source>
+        <translation>Eine Antwort kam auf eine Frage, die niemand gestellt hat</translation>
+    </message>
+    <message>
+        <source>The other side closed the connection</source>
+        <translation>Die Gegenseite hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Nothing was heard from the other side for %1 s</source>
+        <translation>Von der Gegenseite kam %1 s lang nichts</translation>
+    </message>
+    <message>
+        <source>The connection was cut</source>
+        <translation>Die Verbindung wurde getrennt</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is missing</source>
+        <translation>Das Feld &apos;%1&apos; fehlt</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not a whole number</source>
+        <translation>Das Feld &apos;%1&apos; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is out of range</source>
+        <translation>Das Feld &apos;%1&apos; liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not a text</source>
+        <translation>Das Feld &apos;%1&apos; ist kein Text</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is too long</source>
+        <translation>Das Feld &apos;%1&apos; ist zu lang</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not yes or no</source>
+        <translation>Das Feld &apos;%1&apos; ist weder ja noch nein</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not a list</source>
+        <translation>Das Feld &apos;%1&apos; ist keine Liste</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not a map</source>
+        <translation>Das Feld &apos;%1&apos; ist keine Zuordnung</translation>
+    </message>
+    <message>
+        <source>The message has a field its type does not have</source>
+        <translation>Die Nachricht hat ein Feld, das ihre Art nicht hat</translation>
+    </message>
+    <message>
+        <source>The field &apos;cells&apos; does not fit the board</source>
+        <translation>Das Feld &apos;cells&apos; passt nicht zum Brett</translation>
+    </message>
+    <message>
+        <source>The marker&apos;s cell holds a value</source>
+        <translation>Das Feld der Markierung hat einen Wert</translation>
+    </message>
+    <message>
+        <source>The field &apos;scores&apos; does not hold two scores</source>
+        <translation>Das Feld &apos;scores&apos; enthält nicht zwei Punktstände</translation>
+    </message>
+    <message>
+        <source>The field &apos;record&apos; holds something that is not a move</source>
+        <translation>Das Feld &apos;record&apos; enthält etwas, das kein Zug ist</translation>
+    </message>
+    <message>
+        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>Die Gegenseite spricht eine andere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
+    </message>
+    <message>
+        <source>The message is not valid CBOR</source>
+        <translation>Die Nachricht ist kein gültiges CBOR</translation>
+    </message>
+    <message>
+        <source>The message is not a map</source>
+        <translation>Die Nachricht ist keine Zuordnung</translation>
+    </message>
+    <message>
+        <source>Unknown message type &apos;%1&apos;</source>
+        <translation>Unbekannte Nachrichtenart &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The message is longer than 64 KiB</source>
+        <translation>Die Nachricht ist länger als 64 KiB</translation>
     </message>
 </context>
 <context>
@@ -303,6 +615,30 @@
         <source>Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.</source>
         <translation>Größter Fehler: Zug %1, %2 nahm %3 (%4), wo %5 (%6) am besten war: %7 verloren.</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %1.</source>
+        <translation>Das Diagramm kann nicht gezeigt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Chart of the score difference</source>
+        <translation>Diagramm des Punkteabstands</translation>
+    </message>
+    <message>
+        <source>Analysis progress</source>
+        <translation>Fortschritt der Analyse</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>No moves analysed yet.</source>
+        <translation>Noch keine Züge analysiert.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 after each move, moves %3 to %4: %5 at the end, lowest %6 after move %7, highest %8 after move %9. Best play from the first move would end at %10.</source>
+        <translation>%1 minus %2 nach jedem Zug, Züge %3 bis %4: %5 am Ende, am tiefsten %6 nach Zug %7, am höchsten %8 nach Zug %9. Bestes Spiel ab dem ersten Zug endete bei %10.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGameBoard</name>
@@ -341,6 +677,22 @@
     <message>
         <source>Draw</source>
         <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>mark of the last game&apos;s size</source>
+        <translation>Zeichen der Größe des letzten Spiels</translation>
+    </message>
+    <message>
+        <source>last game</source>
+        <translation>letztes Spiel</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour: %2</source>
+        <translation>Farbe von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -735,6 +1087,14 @@
         <source>Game saved.</source>
         <translation>Spiel gespeichert.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Last cell value: %1</source>
+        <translation>Letzter Feldwert: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>
@@ -793,6 +1153,30 @@
     <message>
         <source>Player 2</source>
         <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 colour</source>
+        <translation>Farbe von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Space or Enter chooses another colour</source>
+        <translation>Leertaste oder Eingabe wählt eine andere Farbe</translation>
+    </message>
+    <message>
+        <source>Player %1 played by the computer</source>
+        <translation>Spieler %1 wird vom Computer gespielt</translation>
+    </message>
+    <message>
+        <source>Player %1 level</source>
+        <translation>Stufe von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 colour: %2</source>
+        <translation>Farbe von Spieler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -895,6 +1279,10 @@
     <message>
         <source>For more board and puzzle games, visit our web site:</source>
         <translation>Weitere Brett- und Denkspiele finden Sie auf unserer Website:</translation>
+    </message>
+    <message>
+        <source>Dudeza Ludrim logo</source>
+        <translation>Logo von Dudeza Ludrim</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Colours</name>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>vert citron</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>proche de %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmAction</name>
     <message>
         <source>Confirm</source>
@@ -61,6 +144,60 @@
     </message>
 </context>
 <context>
+    <name>TLudrimAccessible</name>
+    <message>
+        <source>take</source>
+        <translation>prendre</translation>
+    </message>
+    <message>
+        <source>take this cell</source>
+        <translation>prendre cette case</translation>
+    </message>
+    <message>
+        <source>can be taken</source>
+        <translation>peut être prise</translation>
+    </message>
+    <message>
+        <source>the hint</source>
+        <translation>l&apos;indice</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2</source>
+        <translation>Plateau, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, taken</source>
+        <translation>%1, prise</translation>
+    </message>
+    <message>
+        <source>%1, marker</source>
+        <translation>%1, marqueur</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrimAnnouncer</name>
+    <message>
+        <source>%1 took row %2, column %3, %4</source>
+        <translation>%1 a pris ligne %2, colonne %3, %4</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice : %1</translation>
+    </message>
+</context>
+<context>
     <name>TLudrimFile</name>
     <message>
         <source>The move record is unreadable</source>
@@ -116,6 +253,181 @@
     <message>
         <source>Expert</source>
         <translation>Expert</translation>
+    </message>
+</context>
+<context>
+    <name>TLudrimNet</name>
+    <message>
+        <source>There is no game to offer</source>
+        <translation>Il n&apos;y a aucune partie à proposer</translation>
+    </message>
+    <message>
+        <source>The join code is not six digits</source>
+        <translation>Le code d&apos;accès n&apos;a pas six chiffres</translation>
+    </message>
+    <message>
+        <source>A game is already running with another player</source>
+        <translation>Une partie est déjà en cours avec un autre joueur</translation>
+    </message>
+    <message>
+        <source>Too many connections are waiting</source>
+        <translation>Trop de connexions sont en attente</translation>
+    </message>
+    <message>
+        <source>The other side did not finish the handshake within %1 s</source>
+        <translation>L&apos;autre côté n&apos;a pas terminé la poignée de main en %1 s</translation>
+    </message>
+    <message>
+        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
+        <translation>Une connexion qui ne parlait pas le protocole du jeu a été refusée : %1</translation>
+    </message>
+    <message>
+        <source>The other side did not begin with a hello</source>
+        <translation>L&apos;autre côté n&apos;a pas commencé par un bonjour</translation>
+    </message>
+    <message>
+        <source>%1 ended the connection: %2</source>
+        <translation>%1 a mis fin à la connexion : %2</translation>
+    </message>
+    <message>
+        <source>The join code is wrong</source>
+        <translation>Le code d&apos;accès est faux</translation>
+    </message>
+    <message>
+        <source>A new game came without being asked for</source>
+        <translation>Une nouvelle partie est arrivée sans avoir été demandée</translation>
+    </message>
+    <message>
+        <source>The host&apos;s game does not follow the rules</source>
+        <translation>La partie de l&apos;hôte ne suit pas les règles</translation>
+    </message>
+    <message>
+        <source>A message came out of order</source>
+        <translation>Un message est arrivé dans le désordre</translation>
+    </message>
+    <message>
+        <source>The two sides&apos; records of this game differ</source>
+        <translation>Les deux côtés n&apos;ont pas le même relevé de cette partie</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record does not follow the rules</source>
+        <translation>Le relevé de l&apos;autre côté ne suit pas les règles</translation>
+    </message>
+    <message>
+        <source>A message came before the game began</source>
+        <translation>Un message est arrivé avant le début de la partie</translation>
+    </message>
+    <message>
+        <source>A move came after the game had ended</source>
+        <translation>Un coup est arrivé après la fin de la partie</translation>
+    </message>
+    <message>
+        <source>A move came out of turn</source>
+        <translation>Un coup est arrivé hors de son tour</translation>
+    </message>
+    <message>
+        <source>The other side sent a move the rules do not allow</source>
+        <translation>L&apos;autre côté a envoyé un coup que les règles n&apos;autorisent pas</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s board differs from this one</source>
+        <translation>Le plateau de l&apos;autre côté diffère de celui-ci</translation>
+    </message>
+    <message>
+        <source>A resignation came after the game had ended</source>
+        <translation>Un abandon est arrivé après la fin de la partie</translation>
+    </message>
+    <message>
+        <source>A resignation came out of turn</source>
+        <translation>Un abandon est arrivé hors de son tour</translation>
+    </message>
+    <message>
+        <source>An answer came to a question nobody asked</source>
+        <translation>Une réponse est arrivée à une question que personne n&apos;a posée</translation>
+    </message>
+    <message>
+        <source>The other side closed the connection</source>
+        <translation>L&apos;autre côté a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>Nothing was heard from the other side for %1 s</source>
+        <translation>Aucune nouvelle de l&apos;autre côté depuis %1 s</translation>
+    </message>
+    <message>
+        <source>The connection was cut</source>
+        <translation>La connexion a été coupée</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is missing</source>
+        <translation>Le champ &apos;%1&apos; manque</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not a whole number</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is out of range</source>
+        <translation>Le champ &apos;%1&apos; est hors limites</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not a text</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is too long</source>
+        <translation>Le champ &apos;%1&apos; est trop long</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not yes or no</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est ni oui ni non</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not a list</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is not a map</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est pas une table</translation>
+    </message>
+    <message>
+        <source>The message has a field its type does not have</source>
+        <translation>Le message a un champ que son type n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>The field &apos;cells&apos; does not fit the board</source>
+        <translation>Le champ &apos;cells&apos; ne correspond pas au plateau</translation>
+    </message>
+    <message>
+        <source>The marker&apos;s cell holds a value</source>
+        <translation>La case du marqueur contient une valeur</translation>
+    </message>
+    <message>
+        <source>The field &apos;scores&apos; does not hold two scores</source>
+        <translation>Le champ &apos;scores&apos; ne contient pas deux scores</translation>
+    </message>
+    <message>
+        <source>The field &apos;record&apos; holds something that is not a move</source>
+        <translation>Le champ &apos;record&apos; contient autre chose qu&apos;un coup</translation>
+    </message>
+    <message>
+        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>L&apos;autre côté parle une autre version du protocole du jeu (%1 ; ce programme parle %2)</translation>
+    </message>
+    <message>
+        <source>The message is not valid CBOR</source>
+        <translation>Le message n&apos;est pas du CBOR valide</translation>
+    </message>
+    <message>
+        <source>The message is not a map</source>
+        <translation>Le message n&apos;est pas une table</translation>
+    </message>
+    <message>
+        <source>Unknown message type &apos;%1&apos;</source>
+        <translation>Type de message inconnu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The message is longer than 64 KiB</source>
+        <translation>Le message dépasse 64 Kio</translation>
     </message>
 </context>
 <context>
@@ -303,6 +615,30 @@
         <source>Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.</source>
         <translation>Plus grosse erreur : coup %1, %2 a pris %3 (%4) alors que %5 (%6) était meilleur : %7 perdu(s).</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %1.</source>
+        <translation>Le graphique ne peut pas être affiché : %1.</translation>
+    </message>
+    <message>
+        <source>Chart of the score difference</source>
+        <translation>Graphique de l&apos;écart de points</translation>
+    </message>
+    <message>
+        <source>Analysis progress</source>
+        <translation>Progression de l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>No moves analysed yet.</source>
+        <translation>Aucun coup analysé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 after each move, moves %3 to %4: %5 at the end, lowest %6 after move %7, highest %8 after move %9. Best play from the first move would end at %10.</source>
+        <translation>%1 moins %2 après chaque coup, coups %3 à %4 : %5 à la fin, au plus bas %6 après le coup %7, au plus haut %8 après le coup %9. Le meilleur jeu dès le premier coup finirait à %10.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGameBoard</name>
@@ -341,6 +677,22 @@
     <message>
         <source>Draw</source>
         <translation>Match nul</translation>
+    </message>
+    <message>
+        <source>mark of the last game&apos;s size</source>
+        <translation>marque de la taille de la dernière partie</translation>
+    </message>
+    <message>
+        <source>last game</source>
+        <translation>dernière partie</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour: %2</source>
+        <translation>Couleur de %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -735,6 +1087,14 @@
         <source>Game saved.</source>
         <translation>Partie enregistrée.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Last cell value: %1</source>
+        <translation>Dernière valeur : %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>
@@ -793,6 +1153,30 @@
     <message>
         <source>Player 2</source>
         <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 colour</source>
+        <translation>Couleur du joueur %1</translation>
+    </message>
+    <message>
+        <source>Space or Enter chooses another colour</source>
+        <translation>Espace ou Entrée choisit une autre couleur</translation>
+    </message>
+    <message>
+        <source>Player %1 played by the computer</source>
+        <translation>Joueur %1 joué par l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Player %1 level</source>
+        <translation>Niveau du joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 colour: %2</source>
+        <translation>Couleur du joueur %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -895,6 +1279,10 @@
     <message>
         <source>For more board and puzzle games, visit our web site:</source>
         <translation>D&apos;autres jeux de plateau et de réflexion sur notre site :</translation>
+    </message>
+    <message>
+        <source>Dudeza Ludrim logo</source>
+        <translation>Logo de Dudeza Ludrim</translation>
     </message>
 </context>
 </TS>
