@@ -2,6 +2,7 @@
 
 #include "controls/ColourEditUn.h"
 #include "controls/WidgetKitUn.h"
+#include "prefs/SettingsUn.h"
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 #include "toolkit/gui/PlacementUn.h"
