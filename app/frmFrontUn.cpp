@@ -7,6 +7,7 @@
 #include "app/frmAnalysisUn.h"
 #include "controls/GenLibUn.h"
 #include "engine/LudrimUn.h"
+#include "net/LudrimNetGameUn.h"
 #include "prefs/frmPrefUn.h"
 #include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/SysUtilsUn.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -133,6 +135,8 @@ void TfrmLudrimGame::FormCreate()
 
 void TfrmLudrimGame::FormDestroy()
 {
+    if (FNetGame)
+        EndNetGame(); // the score board goes back to the user's preferences
     if (TApplication* app = TApplication::Instance())
         app->OnHint = nullptr;
     // The preferences window saves its files (through the score board) as it goes.
@@ -203,6 +207,8 @@ bool TfrmLudrimGame::FormCloseQuery()
 
 void TfrmLudrimGame::FormClose()
 {
+    if (FNetGame)
+        EndNetGame();
     if (FAnalysisWindow)
         FAnalysisWindow->close();
     if (FFrontScreen)
@@ -231,14 +237,30 @@ bool TfrmLudrimGame::ConfirmStop(const std::string& Question)
         return true;
     if (!ConfirmAction(Question))
         return false;
+    if (FNetGame && !FNetGame->IsLocalTurn()) {
+        // Not the local player's turn to give up: the network game is left unfinished.
+        EndNetGame();
+        FEngine->StopGame();
+        return true;
+    }
+    if (FNetGame)
+        FNetGame->Resign();
     FEngine->Resign();
     return true;
 }
 
 void TfrmLudrimGame::ChangeGameSize(TLudrimGameSize Size)
 {
+    if (FNetGame && FNetGame->IsConnected()) {
+        // Both sides play the same board: the other side is asked.
+        if (FNetGame->Offer(BoardSideOf(Size)))
+            ShowPanelMessage(tr("Network Game"), tr("Waiting for %1 to answer...").arg(FNetGame->PeerName()));
+        return;
+    }
     if (!ConfirmStop(kSizeQuestion))
         return;
+    if (FNetGame)
+        EndNetGame(); // cut off: the new size is played here
     FEngine->SetGameSize(Size);
     ExecuteAction(actNewGame);
 }
@@ -299,6 +321,13 @@ void TfrmLudrimGame::actNewGameExecute(QObject* Sender)
 {
     if (DeferDuringMove([this, Sender] { actNewGameExecute(Sender); }))
         return;
+    if (FNetGame && FNetGame->IsConnected()) {
+        if (FNetGame->Offer(FEngine->BoardSide()))
+            ShowPanelMessage(tr("Network Game"), tr("Waiting for %1 to answer...").arg(FNetGame->PeerName()));
+        return;
+    }
+    if (FNetGame)
+        EndNetGame(); // cut off: a game here on this machine instead
     PrepareNewGame();
     FEngine->NewGame();
 }
@@ -439,6 +468,7 @@ void TfrmLudrimGame::EngineTurn(QObject*, int Player)
     SetTextColour(lblTurn, colour);
     lblTurn->setText(Q(text));
     btnResign->setEnabled(FEngine->TotalMovesMade() > 1);
+    UpdateNetActions();
 }
 
 void TfrmLudrimGame::EngineGameOver(QObject*, TLudrimGameResult Result)
@@ -486,6 +516,7 @@ void TfrmLudrimGame::EngineHistoryChanged(QObject*)
     actRedoMove->setEnabled(FEngine->CanRedo());
     actHint->setEnabled(FEngine->CanHint());
     actAnalyseGame->setEnabled(!FEngine->MoveRecord().empty());
+    UpdateNetActions();
 }
 
 void TfrmLudrimGame::EngineGameSaved(QObject*)
@@ -495,6 +526,12 @@ void TfrmLudrimGame::EngineGameSaved(QObject*)
 
 void TfrmLudrimGame::EngineMoveFinished(QObject*)
 {
+    if (!FPeerMoves.empty()) {
+        // The peer's move that came during this one, made once this one has returned.
+        const int index = FPeerMoves.front();
+        FPeerMoves.pop_front();
+        QTimer::singleShot(0, this, [this, index] { NetPeerMoved(index); });
+    }
     if (FPendingCommand)
         TApplication::Guard(std::exchange(FPendingCommand, nullptr));
 }
