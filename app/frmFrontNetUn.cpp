@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <utility>
 
@@ -255,6 +256,9 @@ void TfrmLudrimGame::UpdateNetActions()
     actRedoMove->setEnabled(false);
     actHint->setEnabled(false);
     // A player gives up on its own turn.
-    if (FEngine->IsPlaying())
+    if (FEngine->IsPlaying()) {
         actResign->setEnabled(FNetGame->IsLocalTurn());
+        if (!FNetGame->IsLocalTurn())
+            btnResign->setEnabled(false);
+    }
 }

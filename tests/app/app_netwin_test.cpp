@@ -104,6 +104,7 @@ TEST_F(NetWindowTest, JoinedGameIsPlayedToItsEndMoveForMoveOnBothSides)
     ASSERT_TRUE(HumanMove());
     ASSERT_TRUE(WaitFor([this] { return Peer->Position() == Engine->Position(); }));
     EXPECT_FALSE(Act("actResign")->isEnabled());
+    EXPECT_FALSE(Button("btnResign")->isEnabled());
     const TLudrimPosition waiting = Engine->Position();
     HumanMove();
     EXPECT_TRUE(Engine->Position() == waiting);
@@ -168,4 +169,34 @@ TEST_F(NetWindowTest, PeerResignsAndALostConnectionKeepsTheGameInAFile)
     ASSERT_TRUE(Peer->Resign());
     ASSERT_TRUE(WaitFor([this] { return !Engine->IsPlaying(); }));
     EXPECT_EQ(Engine->GameResult(), lgrPlayer2GivenUp);
+}
+
+TEST_F(NetWindowTest, NewGameAndASizeChangeAskTheOtherSide)
+{
+    JoinFromMenu();
+    ASSERT_TRUE(HumanMove());
+    int asked = 0;
+    bool accept = false;
+    QObject::connect(Peer.get(), &TLudrimNetGame::OfferReceived, [&](int size) {
+        asked = size;
+        Peer->AnswerOffer(accept);
+    });
+
+    // Declined: the game goes on as it stood, and the panel says so.
+    const TLudrimPosition before = Engine->Position();
+    ExecuteAction(Act("actNewGame"));
+    ASSERT_TRUE(WaitFor([&] { return Text("lblMessage") == QStringLiteral("Zed declined the new game"); }));
+    EXPECT_EQ(asked, 6);
+    EXPECT_TRUE(Engine->Position() == before);
+
+    // Accepted: a new 5 x 5 board from the host on both sides.
+    accept = true;
+    ExecuteAction(Act("actGameSize5x5"));
+    ASSERT_TRUE(WaitFor([&] { return Engine->BoardSide() == 5 && Peer->Start().Side() == 5; }));
+    EXPECT_EQ(asked, 5);
+    EXPECT_TRUE(Engine->Position() == Peer->Position());
+    EXPECT_EQ(Engine->TotalMovesMade(), 0);
+    EXPECT_TRUE(Engine->IsPlaying());
+    ASSERT_TRUE(HumanMove());
+    EXPECT_TRUE(WaitFor([this] { return Peer->Position() == Engine->Position(); }));
 }
