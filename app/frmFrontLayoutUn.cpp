@@ -86,7 +86,7 @@ struct TMenuDef {
 
 const TMenuDef kMenus[] = {
     {"mnuFile", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&File"), {"actLoadGame", "actSaveGame", "-mnuN1", "actQuitGame"}},
-    {"mnuGame", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game"), {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences"}},
+    {"mnuGame", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game"), {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences", "mnuNetwork"}},
     {"mnuHelp", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Help"), {"actContents", "actHowToUse", "-N1", "actAbout"}},
 };
 
@@ -191,6 +191,7 @@ void TfrmLudrimGame::BuildActions()
     actRedoMove = Action(QStringLiteral("actRedoMove"));
     actHint = Action(QStringLiteral("actHint"));
     actAnalyseGame = Action(QStringLiteral("actAnalyseGame"));
+    BuildNetActions();
 }
 
 void TfrmLudrimGame::BuildMenu()
@@ -203,6 +204,11 @@ void TfrmLudrimGame::BuildMenu()
             const QString name = QString::fromLatin1(item);
             if (name.startsWith(QLatin1Char('-'))) {
                 menu->addSeparator()->setObjectName(name.mid(1));
+            } else if (name == QLatin1String("mnuNetwork")) {
+                QMenu* network = menu->addMenu(tr("&Network Game"));
+                network->setObjectName(name);
+                network->addAction(actHostGame);
+                network->addAction(actJoinGame);
             } else if (name == QLatin1String("mnuSize")) {
                 QMenu* sizes = menu->addMenu(tr("&Size"));
                 sizes->setObjectName(name);

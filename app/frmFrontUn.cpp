@@ -10,6 +10,7 @@
 #include "controls/GenLibUn.h"
 #include "engine/LudrimAccessibleUn.h"
 #include "engine/LudrimUn.h"
+#include "net/LudrimNetGameUn.h"
 #include "prefs/frmPrefUn.h"
 #include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/SysUtilsUn.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -141,6 +143,8 @@ void TfrmLudrimGame::FormCreate()
 
 void TfrmLudrimGame::FormDestroy()
 {
+    if (FNetGame)
+        EndNetGame(); // the score board goes back to the user's preferences
     if (TApplication* app = TApplication::Instance())
         app->OnHint = nullptr;
     delete PreferencesWindow;
@@ -210,6 +214,8 @@ bool TfrmLudrimGame::FormCloseQuery()
 
 void TfrmLudrimGame::FormClose()
 {
+    if (FNetGame)
+        EndNetGame();
     if (FAnalysisWindow)
         FAnalysisWindow->close();
     if (FFrontScreen)
@@ -238,14 +244,30 @@ bool TfrmLudrimGame::ConfirmStop(const std::string& Question)
         return true;
     if (!ConfirmAction(Question))
         return false;
+    if (FNetGame && !FNetGame->IsLocalTurn()) {
+        // Not the local player's turn to give up: the network game is left unfinished.
+        EndNetGame();
+        FEngine->StopGame();
+        return true;
+    }
+    if (FNetGame)
+        FNetGame->Resign();
     FEngine->Resign();
     return true;
 }
 
 void TfrmLudrimGame::ChangeGameSize(TLudrimGameSize Size)
 {
+    if (FNetGame && FNetGame->IsConnected()) {
+        // Both sides play the same board: the other side is asked.
+        if (FNetGame->Offer(BoardSideOf(Size)))
+            ShowPanelMessage(tr("Network Game"), tr("Waiting for %1 to answer...").arg(FNetGame->PeerName()));
+        return;
+    }
     if (!ConfirmStop(tr(kSizeQuestion).toStdString()))
         return;
+    if (FNetGame)
+        EndNetGame(); // cut off: the new size is played here
     FEngine->SetGameSize(Size);
     ExecuteAction(actNewGame);
 }
@@ -307,6 +329,13 @@ void TfrmLudrimGame::actNewGameExecute(QObject* Sender)
 {
     if (DeferDuringMove([this, Sender] { actNewGameExecute(Sender); }))
         return;
+    if (FNetGame && FNetGame->IsConnected()) {
+        if (FNetGame->Offer(FEngine->BoardSide()))
+            ShowPanelMessage(tr("Network Game"), tr("Waiting for %1 to answer...").arg(FNetGame->PeerName()));
+        return;
+    }
+    if (FNetGame)
+        EndNetGame(); // cut off: a game here on this machine instead
     PrepareNewGame();
     FEngine->NewGame();
 }
@@ -457,6 +486,7 @@ void TfrmLudrimGame::EngineTurn(QObject*, int Player)
     SetTextColour(lblTurn, colour);
     lblTurn->setText(text);
     btnResign->setEnabled(FEngine->TotalMovesMade() > 1);
+    UpdateNetActions();
 }
 
 void TfrmLudrimGame::EngineGameOver(QObject*, TLudrimGameResult Result)
@@ -505,6 +535,7 @@ void TfrmLudrimGame::EngineHistoryChanged(QObject*)
     actRedoMove->setEnabled(FEngine->CanRedo());
     actHint->setEnabled(FEngine->CanHint());
     actAnalyseGame->setEnabled(!FEngine->MoveRecord().empty());
+    UpdateNetActions();
 }
 
 void TfrmLudrimGame::EngineGameSaved(QObject*)
@@ -514,6 +545,12 @@ void TfrmLudrimGame::EngineGameSaved(QObject*)
 
 void TfrmLudrimGame::EngineMoveFinished(QObject*)
 {
+    if (!FPeerMoves.empty()) {
+        // The peer's move that came during this one, made once this one has returned.
+        const int index = FPeerMoves.front();
+        FPeerMoves.pop_front();
+        QTimer::singleShot(0, this, [this, index] { NetPeerMoved(index); });
+    }
     if (FPendingCommand)
         TApplication::Guard(std::exchange(FPendingCommand, nullptr));
 }

@@ -6,8 +6,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -16,6 +18,7 @@ class QLabel;
 class QStatusBar;
 class QToolButton;
 class TLudrim;
+class TLudrimNetGame;
 class TLudrimGamePreferences;
 class TfrmAnalysis;
 class TfrmGameBoard;
@@ -49,6 +52,13 @@ public:
     QString StatusText() const;
     // The analysis window; null until Analyse Game first opens it.
     TfrmAnalysis* AnalysisWindow() const { return FAnalysisWindow; }
+    // The network game the board plays, or null (frmFrontNetUn.cpp).
+    TLudrimNetGame* NetGame() const { return FNetGame.get(); }
+    // Plays Game on the board from now on: each side makes its own player's moves. Its start
+    // (or the game it resumes) is shown at once when it has one.
+    void PlayNetGame(std::unique_ptr<TLudrimNetGame> Game);
+    QString PanelTitle() const;
+    QString PanelText() const;
 
     // --- commands ---
     void actNewGameExecute(QObject* Sender);
@@ -66,6 +76,8 @@ public:
     void actAboutExecute(QObject* Sender);
     void actHowToUseExecute(QObject* Sender);
     void actContentsExecute(QObject* Sender);
+    void actHostGameExecute();
+    void actJoinGameExecute();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,6 +122,21 @@ private:
     void EngineHistoryChanged(QObject* Sender);
     void ApplicationHint(QObject* Sender);
 
+    // The network game (frmFrontNetUn.cpp).
+    void BuildNetActions();
+    bool NetGameRunning() const;
+    bool NetPersonMove(int Index);
+    void NetGameStarted();
+    void NetPeerMoved(int Index);
+    void NetPeerResigned();
+    void NetLost(const QString& PeerName);
+    void NetLeft(const QString& PeerName);
+    void NetOfferReceived(int Size);
+    // The board's names for a network game: the local player's and the peer's.
+    void ApplyNetNames();
+    void EndNetGame();
+    void UpdateNetActions();
+
     QFileDialog* MakeFileDialog(const char* name, const QString& filter, bool save);
 
     TLudrim* FEngine = nullptr;
@@ -121,6 +148,10 @@ private:
     std::map<QString, QAction*> FActions;
     std::function<void()> FPendingCommand; // given during the running move
     bool FNewGameOnShow = true;
+    std::unique_ptr<TLudrimNetGame> FNetGame;
+    std::deque<int> FPeerMoves; // the peer's moves that came during a running move
+    QAction* actHostGame = nullptr;
+    QAction* actJoinGame = nullptr;
 
     QFrame* pnlGrid = nullptr;
     QFrame* pnlRightPane = nullptr;

@@ -226,7 +226,8 @@ void TfrmJoinGame::Join()
         return sbStatus->showMessage(tr("Type the host's address"));
     if (!LudrimNetIsCode(edtCode->text()))
         return sbStatus->showMessage(tr("The join code is six digits"));
-    FGame = std::make_unique<TLudrimNetGame>(FLocalName);
+    FJoiningKept = FKept != nullptr;
+    FGame = FJoiningKept ? std::move(FKept) : std::make_unique<TLudrimNetGame>(FLocalName);
     FGame->SetTimes(FTimes);
     connect(FGame.get(), &TLudrimNetGame::GameStarted, this, [this] { accept(); });
     connect(FGame.get(), &TLudrimNetGame::Reported, this, [this](const QString& text) { Failed(text); });
@@ -242,13 +243,20 @@ void TfrmJoinGame::Failed(const QString& Text)
         return;
     // Called from the game's own signal: it goes once that has returned.
     FGame->disconnect(this);
-    FGame.release()->deleteLater();
+    if (FJoiningKept)
+        FKept = std::move(FGame); // its game is kept for the next try
+    else
+        FGame.release()->deleteLater();
     btnJoin->setEnabled(true);
     sbStatus->showMessage(tr("Could not join: %1").arg(Text));
 }
 
 void TfrmJoinGame::reject()
 {
+    if (FGame && FJoiningKept) {
+        FGame->disconnect(this);
+        FKept = std::move(FGame); // a try cancelled: the game stays as it was
+    }
     if (FGame)
         FGame->Leave();
     FGame.reset();

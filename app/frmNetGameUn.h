@@ -78,6 +78,10 @@ public:
     // The address used first, then the earlier ones without it, eight at most.
     QStringList Addresses() const;
     std::unique_ptr<TLudrimNetGame> TakeGame();
+    // A game cut off from its host: Join connects with it, so the game goes on where it stood
+    // when the host has it too. TakeKeptGame hands it back when the dialog did not join.
+    void KeepGame(std::unique_ptr<TLudrimNetGame> Game) { FKept = std::move(Game); }
+    std::unique_ptr<TLudrimNetGame> TakeKeptGame() { return std::move(FKept); }
 
     // Connects with what the fields say: what the Join button does.
     void Join();
@@ -99,4 +103,6 @@ private:
     QStringList FLastAddresses;
     TLudrimNetTimes FTimes;
     std::unique_ptr<TLudrimNetGame> FGame;
+    std::unique_ptr<TLudrimNetGame> FKept;
+    bool FJoiningKept = false;
 };

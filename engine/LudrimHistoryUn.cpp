@@ -34,8 +34,14 @@ void TLudrim::RedoMove()
     ShowSteppedPosition();
 }
 
-// Only the cells that differ are written.
 void TLudrim::ShowSteppedPosition()
+{
+    PaintPosition();
+    if (FireScore() && FireTurn() && FireHistory() && ComputerToMove())
+        ScheduleComputerMove();
+}
+
+void TLudrim::PaintPosition()
 {
     FTurnPassing = false;
     const TColor markerColour = CurrentPlayer() == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
@@ -56,8 +62,32 @@ void TLudrim::ShowSteppedPosition()
     FFlashCol = MarkerCol();
     FFlashRow = MarkerRow();
     FPossibleMoves = CountPossibleMoves();
-    if (FireScore() && FireTurn() && FireHistory() && ComputerToMove())
-        ScheduleComputerMove();
+}
+
+void TLudrim::ShowGame(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
+{
+    if (FMoveRunning)
+        return;
+    FComputerTimer->SetEnabled(false);
+    if (!StopThinking() || !HideHint())
+        return;
+    if (Start.Side() != BoardSide() || BoardSideOf(FGameSize) != Start.Side())
+        ResizeBoard(Start.Side());
+    FSession.NewGame(Start);
+    for (const TLudrimRecordedMove& move : Record)
+        FSession.Play(move.Index, false);
+    PaintPosition();
+    if (!Notify(OnNewGame) || !FireScore() || !FireTurn() || !FireHistory())
+        return;
+    CheckGameOver();
+}
+
+void TLudrim::StopGame()
+{
+    if (FMoveRunning || !IsPlaying())
+        return;
+    FSession.Stop();
+    EndGame();
 }
 
 bool TLudrim::FireHistory()

@@ -181,10 +181,14 @@ void TLudrim::ChooseCell(int Col, int Row)
         Notify(OnInvalidMove);
         return;
     }
+    int index = -1;
     if (CurrentPlayer() == 0 && Row == MarkerRow())
-        MakeMove(Col);
+        index = Col;
     else if (CurrentPlayer() == 1 && Col == MarkerCol())
-        MakeMove(Row);
+        index = Row;
+    if (index < 0 || (OnPersonMove && !OnPersonMove(index)))
+        return;
+    MakeMove(index);
 }
 
 void TLudrim::MakeMove(int I)
@@ -301,12 +305,7 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
     }
     if (!StopThinking())
         return;
-    FGameSize = value;
-    Pos().SetSide(BoardSideOf(value));
-    SetColCount(BoardSide());
-    SetRowCount(BoardSide());
-    InitCells("00", clSilver, clGray, -1, 0, false, true);
-    GrowMoveGains();
+    ResizeBoard(BoardSideOf(value));
     if (!GenerateBoard())
         return;
     FSession.ClearRecord();
@@ -315,6 +314,16 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
         return;
     if (Tell(&TFollower::BeforeSizeChanged))
         Notify(OnSizeChanged);
+}
+
+void TLudrim::ResizeBoard(int Side)
+{
+    FGameSize = static_cast<TLudrimGameSize>(Side - 5);
+    Pos().SetSide(Side);
+    SetColCount(BoardSide());
+    SetRowCount(BoardSide());
+    InitCells("00", clSilver, clGray, -1, 0, false, true);
+    GrowMoveGains();
 }
 
 bool TLudrim::ComputerToMove() const

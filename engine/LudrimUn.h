@@ -118,6 +118,14 @@ public:
     int CountPossibleMoves() const;
     void ChooseCell(int Col, int Row);
     void MakeMove(int I);
+    // A person's move of index I is about to be made from a click or a key; false refuses it
+    // (a network game: only the local player's moves, and only while the peer hears of them).
+    std::function<bool(int I)> OnPersonMove;
+    // Shows and runs the game that Record plays from Start, resized to its board when needed:
+    // a game that comes over the network. Ignored while a move is being made.
+    void ShowGame(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);
+    // Ends the running game as stopped, not as a result.
+    void StopGame();
     // Ends the game when the player to move has no cell left; true when it did.
     bool CheckGameOver();
 
@@ -259,6 +267,10 @@ private:
     const TLudrimPosition& Pos() const { return FSession.Position(); }
     // A step of undo or redo: the board repainted from the session's position, then the events.
     void ShowSteppedPosition();
+    // Every cell painted from the session's position (only those that differ are written).
+    void PaintPosition();
+    // The board's cells made for Side.
+    void ResizeBoard(int Side);
     bool MayStepHistory() const;
     bool FireHistory();
     // Searching computer players and the hint (LudrimThinkingUn.cpp).

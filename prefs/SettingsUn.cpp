@@ -87,6 +87,50 @@ void SaveSettings(const TLudrimGamePreferences& prefs, const std::string& progra
     ini.EndUpdate();
 }
 
+namespace {
+
+const char* const kNetwork = "Network";
+constexpr char kAddressSeparator = ' '; // no host name or address holds a space
+
+} // namespace
+
+TLudrimNetSettings LoadNetSettings(const std::string& programFolder)
+{
+    TIniFile ini(SettingsPath(programFolder));
+    TLudrimNetSettings net;
+    const int port = ini.ReadInteger(kNetwork, "Port", net.Port);
+    if (port >= 1 && port <= 65535)
+        net.Port = port;
+    const std::string all = ini.ReadString(kNetwork, "LastAddresses", "");
+    std::size_t from = 0;
+    while (from < all.size()) {
+        std::size_t to = all.find(kAddressSeparator, from);
+        if (to == std::string::npos)
+            to = all.size();
+        if (to > from)
+            net.Addresses.push_back(all.substr(from, to - from));
+        from = to + 1;
+    }
+    return net;
+}
+
+void SaveNetSettings(const TLudrimNetSettings& net, const std::string& programFolder)
+{
+    std::string all;
+    for (const std::string& address : net.Addresses) {
+        if (address.empty() || address.find(kAddressSeparator) != std::string::npos)
+            continue;
+        if (!all.empty())
+            all += kAddressSeparator;
+        all += address;
+    }
+    TIniFile ini(SettingsPath(programFolder));
+    ini.BeginUpdate();
+    ini.WriteInteger(kNetwork, "Port", net.Port);
+    ini.WriteString(kNetwork, "LastAddresses", all);
+    ini.EndUpdate();
+}
+
 std::string SettingsFolderFor(const std::string& executableFolder)
 {
     QString folder = QString::fromStdString(executableFolder);
