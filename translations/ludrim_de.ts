@@ -278,7 +278,7 @@
         <translation>Die Gegenseite hat die Anmeldung nicht innerhalb von %1 s beendet</translation>
     </message>
     <message>
-        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
+        <source>A connection that did not speak the game's protocol was turned away: %1</source>
         <translation>Eine Verbindung, die das Protokoll des Spiels nicht spricht, wurde abgewiesen: %1</translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>Ein neues Spiel kam, ohne dass danach gefragt wurde</translation>
     </message>
     <message>
-        <source>The host&apos;s game does not follow the rules</source>
+        <source>The host's game does not follow the rules</source>
         <translation>Das Spiel des Gastgebers folgt nicht den Regeln</translation>
     </message>
     <message>
@@ -306,11 +306,11 @@
         <translation>Eine Nachricht kam in falscher Reihenfolge</translation>
     </message>
     <message>
-        <source>The two sides&apos; records of this game differ</source>
+        <source>The two sides' records of this game differ</source>
         <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden</translation>
     </message>
     <message>
-        <source>The other side&apos;s record does not follow the rules</source>
+        <source>The other side's record does not follow the rules</source>
         <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln</translation>
     </message>
     <message>
@@ -330,7 +330,7 @@
         <translation>Die Gegenseite hat einen Zug gesendet, den die Regeln nicht erlauben</translation>
     </message>
     <message>
-        <source>The other side&apos;s board differs from this one</source>
+        <source>The other side's board differs from this one</source>
         <translation>Das Brett der Gegenseite unterscheidet sich von diesem</translation>
     </message>
     <message>
@@ -358,59 +358,59 @@
         <translation>Die Verbindung wurde getrennt</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is missing</source>
-        <translation>Das Feld &apos;%1&apos; fehlt</translation>
+        <source>The field '%1' is missing</source>
+        <translation>Das Feld '%1' fehlt</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a whole number</source>
-        <translation>Das Feld &apos;%1&apos; ist keine ganze Zahl</translation>
+        <source>The field '%1' is not a whole number</source>
+        <translation>Das Feld '%1' ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is out of range</source>
-        <translation>Das Feld &apos;%1&apos; liegt außerhalb des Bereichs</translation>
+        <source>The field '%1' is out of range</source>
+        <translation>Das Feld '%1' liegt außerhalb des Bereichs</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a text</source>
-        <translation>Das Feld &apos;%1&apos; ist kein Text</translation>
+        <source>The field '%1' is not a text</source>
+        <translation>Das Feld '%1' ist kein Text</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is too long</source>
-        <translation>Das Feld &apos;%1&apos; ist zu lang</translation>
+        <source>The field '%1' is too long</source>
+        <translation>Das Feld '%1' ist zu lang</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not yes or no</source>
-        <translation>Das Feld &apos;%1&apos; ist weder ja noch nein</translation>
+        <source>The field '%1' is not yes or no</source>
+        <translation>Das Feld '%1' ist weder ja noch nein</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a list</source>
-        <translation>Das Feld &apos;%1&apos; ist keine Liste</translation>
+        <source>The field '%1' is not a list</source>
+        <translation>Das Feld '%1' ist keine Liste</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a map</source>
-        <translation>Das Feld &apos;%1&apos; ist keine Zuordnung</translation>
+        <source>The field '%1' is not a map</source>
+        <translation>Das Feld '%1' ist keine Zuordnung</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
         <translation>Die Nachricht hat ein Feld, das ihre Art nicht hat</translation>
     </message>
     <message>
-        <source>The field &apos;cells&apos; does not fit the board</source>
-        <translation>Das Feld &apos;cells&apos; passt nicht zum Brett</translation>
+        <source>The field 'cells' does not fit the board</source>
+        <translation>Das Feld 'cells' passt nicht zum Brett</translation>
     </message>
     <message>
-        <source>The marker&apos;s cell holds a value</source>
+        <source>The marker's cell holds a value</source>
         <translation>Das Feld der Markierung hat einen Wert</translation>
     </message>
     <message>
-        <source>The field &apos;scores&apos; does not hold two scores</source>
-        <translation>Das Feld &apos;scores&apos; enthält nicht zwei Punktstände</translation>
+        <source>The field 'scores' does not hold two scores</source>
+        <translation>Das Feld 'scores' enthält nicht zwei Punktstände</translation>
     </message>
     <message>
-        <source>The field &apos;record&apos; holds something that is not a move</source>
-        <translation>Das Feld &apos;record&apos; enthält etwas, das kein Zug ist</translation>
+        <source>The field 'record' holds something that is not a move</source>
+        <translation>Das Feld 'record' enthält etwas, das kein Zug ist</translation>
     </message>
     <message>
-        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <source>The other side speaks another version of the game's protocol (%1; this program speaks %2)</source>
         <translation>Die Gegenseite spricht eine andere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
     </message>
     <message>
@@ -422,8 +422,8 @@
         <translation>Die Nachricht ist keine Zuordnung</translation>
     </message>
     <message>
-        <source>Unknown message type &apos;%1&apos;</source>
-        <translation>Unbekannte Nachrichtenart &apos;%1&apos;</translation>
+        <source>Unknown message type '%1'</source>
+        <translation>Unbekannte Nachrichtenart '%1'</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
@@ -466,7 +466,7 @@
         <translation>Ungültige Zeichenkettenlänge (%d)</translation>
     </message>
     <message>
-        <source>File &quot;%s&quot; does not exist</source>
+        <source>File "%s" does not exist</source>
         <translation>Die Datei „%s“ existiert nicht</translation>
     </message>
 </context>
@@ -528,7 +528,7 @@
         <translation>Verloren</translation>
     </message>
     <message>
-        <source>the move&apos;s number in the game</source>
+        <source>the move's number in the game</source>
         <translation>die Nummer des Zuges im Spiel</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
+        <source>Analysing the game: every move against the Expert search's best move...</source>
         <translation>Das Spiel wird analysiert: jeder Zug gegen den besten Zug der Experten-Suche …</translation>
     </message>
     <message>
@@ -679,7 +679,7 @@
         <translation>Unentschieden</translation>
     </message>
     <message>
-        <source>mark of the last game&apos;s size</source>
+        <source>mark of the last game's size</source>
         <translation>Zeichen der Größe des letzten Spiels</translation>
     </message>
     <message>
@@ -687,7 +687,7 @@
         <translation>letztes Spiel</translation>
     </message>
     <message>
-        <source>%1&apos;s colour: %2</source>
+        <source>%1's colour: %2</source>
         <translation>Farbe von %1: %2</translation>
     </message>
     <message>
@@ -765,7 +765,7 @@
         <translation>Name, IPv4- oder IPv6-Adresse</translation>
     </message>
     <message>
-        <source>Host&apos;s &amp;address:</source>
+        <source>Host's &amp;address:</source>
         <translation>&amp;Adresse des Anbieters:</translation>
     </message>
     <message>
@@ -785,7 +785,7 @@
         <translation>&amp;Beitreten</translation>
     </message>
     <message>
-        <source>Type the host&apos;s address</source>
+        <source>Type the host's address</source>
         <translation>Geben Sie die Adresse des Anbieters ein</translation>
     </message>
     <message>
@@ -1044,7 +1044,7 @@
         <translation>Spieldatei (*.lgf);;Spieldatei als Text (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>%1&apos;s turn - </source>
+        <source>%1's turn - </source>
         <translation>%1 ist am Zug - </translation>
     </message>
     <message>
@@ -1094,6 +1094,54 @@
     <message>
         <source>Last cell value: %1</source>
         <translation>Letzter Feldwert: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Network Game</source>
+        <translation>&amp;Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>&amp;Host Game...</source>
+        <translation>Spiel Spiel &amp;bereitstellen...amp;anbieten...</translation>
+    </message>
+    <message>
+        <source>host a game for a player on another machine</source>
+        <translation>ein Spiel für einen Spieler an einem anderen Rechner bereitstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Join Game...</source>
+        <translation>Spiel &amp;beitreten...</translation>
+    </message>
+    <message>
+        <source>join a game hosted on another machine</source>
+        <translation>einem auf einem anderen Rechner bereitgestellten Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>Network Game</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>%1 declined the new game</source>
+        <translation>%1 hat das neue Spiel abgelehnt</translation>
+    </message>
+    <message>
+        <source>Ludrim [%1 x %1] - network game with %2</source>
+        <translation>Ludrim [%1 x %1] - Netzwerkspiel mit %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 has left the game</source>
+        <translation>%1 hat das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>%1 asks for a new %2 x %2 game. Do you wish to play it?</source>
+        <translation>%1 möchte ein neues Spiel %2 x %2. Möchten Sie es spielen?</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Warten auf die Antwort von %1...</translation>
     </message>
 </context>
 <context>
@@ -1201,7 +1249,7 @@
 <context>
     <name>TfrmSplash</name>
     <message>
-        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <source>The help file "Help.hlp" could not be found. Reinstall Dudeza Ludrim to restore it.</source>
         <translation>Die Hilfedatei „Help.hlp“ wurde nicht gefunden. Installieren Sie Dudeza Ludrim neu, um sie wiederherzustellen.</translation>
     </message>
     <message>
