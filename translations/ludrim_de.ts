@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>&amp;Host Game...</source>
-        <translation>Spiel Spiel &amp;bereitstellen...amp;anbieten...</translation>
+        <translation>Spiel &amp;anbieten...</translation>
     </message>
     <message>
         <source>host a game for a player on another machine</source>
