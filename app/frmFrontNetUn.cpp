@@ -6,6 +6,7 @@
 #include "app/frmNetGameUn.h"
 #include "controls/GenLibUn.h"
 #include "controls/WidgetKitUn.h"
+#include "data/LudrimProgramDataUn.h"
 #include "engine/LudrimUn.h"
 #include "net/LudrimNetGameUn.h"
 #include "prefs/SettingsUn.h"
@@ -78,12 +79,12 @@ void TfrmLudrimGame::actHostGameExecute()
 {
     if (FEngine->GameInProgress() || FEngine->MoveRunning())
         return;
-    TLudrimNetSettings net = LoadNetSettings(FProgramFolder);
+    TLudrimNetSettings net = LoadNetSettings(FData.ProgramFolder());
     TfrmHostGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     net.Port = dialog.Port();
-    TApplication::Guard([this, &net] { SaveNetSettings(net, FProgramFolder); });
+    TApplication::Guard([this, &net] { SaveNetSettings(net, FData.ProgramFolder()); });
     PlayNetGame(dialog.TakeGame());
 }
 
@@ -94,7 +95,7 @@ void TfrmLudrimGame::actJoinGameExecute()
     const bool rejoin = FNetGame && !FNetGame->IsConnected() && FNetGame->Role() == TLudrimNetGame::TRole::Joiner;
     if (FEngine->GameInProgress() && !rejoin)
         return;
-    TLudrimNetSettings net = LoadNetSettings(FProgramFolder);
+    TLudrimNetSettings net = LoadNetSettings(FData.ProgramFolder());
     TfrmJoinGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, QAddresses(net.Addresses), this);
     // A game cut off goes on from where it stood when its host has it too.
     if (rejoin)
@@ -103,7 +104,7 @@ void TfrmLudrimGame::actJoinGameExecute()
     if (joined) {
         net.Port = dialog.Port();
         net.Addresses = StdAddresses(dialog.Addresses());
-        TApplication::Guard([this, &net] { SaveNetSettings(net, FProgramFolder); });
+        TApplication::Guard([this, &net] { SaveNetSettings(net, FData.ProgramFolder()); });
         PlayNetGame(dialog.TakeGame());
     } else if (rejoin) {
         FNetGame = dialog.TakeKeptGame();
@@ -201,7 +202,7 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
         return;
     ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost").arg(PeerName));
     if (FEngine->IsPlaying())
-        FEngine->SaveGame(FProgramFolder + kNetGameFile);
+        FEngine->SaveGame(FData.ProgramFolder() + kNetGameFile);
     UpdateNetActions();
 }
 
