@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <limits>
+
 using namespace enginetest;
 
 namespace {
@@ -262,9 +265,26 @@ TEST_F(HistoryTest, HintFramesTheExpertsCellAndGoesAtTheNextMove)
     Engine->ShowHint();
     ASSERT_TRUE(testsupport::WaitFor([this] { return Engine->HintCell().Col >= 0; }, 10000));
     const TGridCoord cell = Engine->HintCell();
-    TLudrimComputer expert(TLudrimLevel::Expert);
-    const int best = expert.Choose(Engine->Position());
-    EXPECT_EQ(cell, (TGridCoord{Engine->Position().LineCol(best), Engine->Position().LineRow(best)}));
+    // The hint is a best move: on 5 x 5 Expert solves exactly, and among moves of equal worth any
+    // may be shown, so the framed cell is checked by its exact worth, not against a second search.
+    const TLudrimPosition& shown = Engine->Position();
+    TLudrimSearch exact;
+    const TLudrimSearchLimits toTheEnd{64, 0, kLudrimMaxSide * kLudrimMaxSide, 0};
+    auto worth = [&](int i) {
+        TLudrimPosition p = shown;
+        const int gain = p.Cell(p.LineCol(i), p.LineRow(i));
+        p.Make(i);
+        return gain - exact.Search(p, toTheEnd).Value;
+    };
+    int bestWorth = std::numeric_limits<int>::min();
+    int hinted = -1;
+    for (int i : shown.LegalMoves()) {
+        bestWorth = std::max(bestWorth, worth(i));
+        if (TGridCoord{shown.LineCol(i), shown.LineRow(i)} == cell)
+            hinted = i;
+    }
+    ASSERT_GE(hinted, 0) << "the hint frames a cell the mover may take";
+    EXPECT_EQ(worth(hinted), bestWorth);
     EXPECT_EQ(ShownOf(*Engine), before) << "the hint changes no cell, score or turn";
     Engine->MakeMove(KeepGoingMove());
     EXPECT_EQ(Engine->HintCell().Col, -1);
