@@ -237,9 +237,14 @@ TEST_F(AppTest, ExitEndsTheProgramAtOnceEvenWithARunningGame)
 TEST_F(AppTest, ClosingTheFrontScreenDuringAFlashCrashesNothing)
 {
     Engine->SetFlashInterval(20);
+    // The computers wait until the game window is closed: a move made while the window comes up
+    // would turn the close into the resign question, and nobody here answers it.
+    Engine->SetComputerDelay(60000);
     SetPlayers(true, true);
     StartHumanGame();
+    ASSERT_EQ(Engine->TotalMovesMade(), 0);
     Game->close(); // no move yet: no question, the computers play on behind the front screen
+    Engine->SetComputerDelay(1);
     QSignalSpy closed(Front, &TfrmSplash::closed);
     bool closedDuringFlash = false;
     QTimer poll;
