@@ -18,10 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "== Debug build and tests (warnings are errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_WERROR=ON
 cmake --build build -j "$jobs"
-# A test that fails is run once more before it counts: one window test (closing the front screen
-# during a flash) hangs in a few runs in a hundred and is being looked into. A fault that shows
-# every time still fails the run, and the first failure's output stays in the log.
-ctest --test-dir build --output-on-failure -j "$jobs" --repeat until-pass:2
+ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Translations: every shipped language complete"
 bash scripts/check-translations.sh
@@ -42,7 +39,7 @@ cmake --build build-bench -j "$jobs"
 echo "== Sanitizer build and tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_SANITIZE=ON -DLUDRIM_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== Fuzz targets"
 CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
