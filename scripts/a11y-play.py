@@ -189,6 +189,12 @@ def take_turn(board):
             value = int(match.group(3))
             if best is None or value > best[0]:
                 best = (value, cell, action)
+    if best is not None:
+        # As a listener does, first walk the row with the arrow keys: the keyboard frame shows and
+        # each cell it stands on is spoken as the focused one.
+        for _ in range(2):
+            subprocess.run(["xdotool", "key", "Right"], check=False)
+            sleep(0.15)
     if best is None:
         return None
     name = best[1].name
