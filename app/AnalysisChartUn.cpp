@@ -7,7 +7,7 @@
 #include <QPluginLoader>
 
 #ifndef LUDRIM_MODULES_FROM_BIN
-#define LUDRIM_MODULES_FROM_BIN "../lib/ludrim"
+#define LUDRIM_MODULES_FROM_BIN "../lib/ludrim/modules"
 #endif
 
 const QString kAnalysisChartModule = QStringLiteral("ludrim_chart.so");
