@@ -1,9 +1,13 @@
-// The searching player's speed: nodes per second, an exact 5 x 5 solve, a 12 x 12 analysis.
+// The searching player's speed: nodes per second, exact 5 x 5 and 6 x 6 solves, Expert's games on
+// 6 x 6, a 12 x 12 analysis.
 #include "core/LudrimClassicUn.h"
 #include "core/LudrimGenerateUn.h"
 #include "search/LudrimAnalysisUn.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -41,6 +45,54 @@ void BM_Solve5x5(benchmark::State& state)
     state.counters["nodes"] = static_cast<double>(r.Nodes);
 }
 BENCHMARK(BM_Solve5x5)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole new 6 x 6 board solved to the end from the first move (seed from the argument), empty
+// table, one thread: the work Expert's first move on that board does.
+void BM_Solve6x6(benchmark::State& state)
+{
+    const TLudrimPosition board = LudrimGenerateBoard(6, static_cast<std::uint32_t>(state.range(0)));
+    TLudrimSearch search;
+    TLudrimSearchResult r;
+    for (auto _ : state) {
+        state.PauseTiming();
+        search.ClearTable();
+        state.ResumeTiming();
+        r = search.Search(board, {.MaxDepth = 200, .TimeMs = 0, .ExactCells = 0});
+    }
+    state.counters["exact"] = r.Exact;
+    state.counters["nodes"] = static_cast<double>(r.Nodes);
+}
+BENCHMARK(BM_Solve6x6)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Expert, as it plays (its own time budget, its table kept from move to move), against Classic on
+// the 6 x 6 boards of seeds 1 to N, each board from both sides: how many of Expert's moves were
+// exact, and the longest time one move took.
+void BM_Expert6x6Games(benchmark::State& state)
+{
+    double moves = 0, exact = 0, longestMs = 0;
+    for (auto _ : state) {
+        for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(state.range(0)); ++seed)
+            for (int expertSide = 0; expertSide < 2; ++expertSide) {
+                TLudrimComputer expert(TLudrimLevel::Expert);
+                for (TLudrimPosition p = LudrimGenerateBoard(6, seed); !p.IsOver();) {
+                    if (p.Mover() != expertSide) {
+                        p.Make(LudrimClassicChoice(p));
+                        continue;
+                    }
+                    const auto begun = std::chrono::steady_clock::now();
+                    p.Make(expert.Choose(p));
+                    longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(
+                                                        std::chrono::steady_clock::now() - begun).count());
+                    ++moves;
+                    exact += expert.LastResult().Exact;
+                }
+            }
+    }
+    state.counters["expert_moves"] = moves;
+    state.counters["exact_moves"] = exact;
+    state.counters["longest_move_ms"] = longestMs;
+}
+BENCHMARK(BM_Expert6x6Games)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // A whole 12 x 12 game of the classic player against itself, every position searched as the
 // analysis does, on every core: wall time.

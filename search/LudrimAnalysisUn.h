@@ -36,7 +36,7 @@ struct TLudrimAnalysis {
 
 // The Expert search with its time budget given as a number of positions to visit, so that a slow
 // or busy machine takes longer rather than searching less deeply: no new iteration after 800 000
-// positions; exact from 24 free cells, as Expert plays.
+// positions; exact from 36 free cells, as Expert plays.
 TLudrimSearchLimits LudrimAnalysisLimits();
 
 struct TLudrimAnalysisOptions {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <new>
 
@@ -15,6 +16,10 @@ constexpr std::int8_t kBoundExact = 0;
 constexpr std::int8_t kBoundLower = 1;
 constexpr std::int8_t kBoundUpper = 2;
 constexpr std::uint64_t kCheckEvery = 1023; // nodes between looks at the clock and the cancel flag
+// Positions with this many available cells or fewer are not kept in the table.
+constexpr int kUntabledCells = 4;
+// Plies of deepening before a search to the end of the game.
+constexpr int kSolveAfter = 8;
 
 constexpr std::uint64_t Mix(std::uint64_t x)
 {
@@ -145,8 +150,17 @@ void TLudrimSearch::Prepare(const TLudrimPosition& Position, const TLudrimSearch
     for (int r = 0; r < Position.Side(); ++r)
         for (int c = 0; c < Position.Side(); ++c)
             FCellKeys[CellIndex(c, r)] = CellKey(CellIndex(c, r), Position.Cell(c, r));
+    for (int k = 0; k < kLudrimMaxSide; ++k)
+        FRows[k] = FCols[k] = 0;
+    for (int r = 0; r < Position.Side(); ++r)
+        for (int c = 0; c < Position.Side(); ++c)
+            if (Position.IsAvailable(c, r)) {
+                FRows[r] |= static_cast<std::uint16_t>(1u << c);
+                FCols[c] |= static_cast<std::uint16_t>(1u << r);
+            }
     FKey = KeyOf(Position);
     FAvailable = CountAvailable(Position);
+    FLeft = FAvailable;
     FNodes = 0;
     FStop = false;
     FHorizon = false;
@@ -180,8 +194,14 @@ TLudrimSearchResult TLudrimSearch::Search(const TLudrimPosition& Position, const
         return result;
     }
     result.BestMove = Ordered(moves, -1)[0]; // the greedy move, should no iteration finish
-    const int limit = FAvailable <= Limits.ExactCells ? FAvailable : std::max(1, Limits.MaxDepth);
-    for (int depth = 1; depth <= limit && !FStop; ++depth) {
+    // A game solved to its end deepens only a few plies first, for the table's best moves, then
+    // searches to the end at once: deep iterations there add few positions each, so deepening one
+    // ply at a time would search much the same tree dozens of times.
+    // A search without a budget whose depth reaches the end solves too.
+    const bool unbounded = Limits.TimeMs <= 0 && Limits.Nodes == 0;
+    const bool solving = FAvailable <= Limits.ExactCells || (unbounded && Limits.MaxDepth >= FAvailable);
+    const int limit = solving ? FAvailable : std::max(1, Limits.MaxDepth);
+    for (int depth = 1; depth <= limit && !FStop; depth = solving && depth >= kSolveAfter ? std::max(limit, depth + 1) : depth + 1) {
         if (depth > 1 && Limits.Nodes > 0 && FNodes >= Limits.Nodes)
             break;
         if (depth > 1 && (HalfSpent() || ShouldStop()))
@@ -219,7 +239,7 @@ int TLudrimSearch::Negamax(int Depth, int Alpha, int Beta)
         FStop = true;
     if (FStop)
         return 0;
-    const TLudrimMoveList moves = FPosition.LegalMoves();
+    const TLudrimMoveList moves = LineMoves();
     if (moves.Count == 0)
         return 0;
     if (Depth == 0) {
@@ -230,10 +250,13 @@ int TLudrimSearch::Negamax(int Depth, int Alpha, int Beta)
     FHorizon = false;
     int value = 0;
     int tableMove = -1;
-    if (!Probe(Depth, Alpha, Beta, value, tableMove)) {
+    // Near the end of the game a subtree costs less than a look in the table (a likely miss of
+    // the processor's cache), so those positions are searched without it.
+    const bool tabled = FLeft > kUntabledCells;
+    if (!tabled || !Probe(Depth, Alpha, Beta, value, tableMove)) {
         int best = -1;
         value = SearchMoves(moves, tableMove, Depth, Alpha, Beta, best);
-        if (!FStop)
+        if (!FStop && tabled)
             Store(Depth, value, Alpha, Beta, best, !FHorizon);
     }
     FHorizon = FHorizon || outer;
@@ -249,11 +272,22 @@ int TLudrimSearch::SearchMoves(const TLudrimMoveList& Moves, int TableMove, int 
     BestMove = -1;
     // The children look in the table first: ask for all their slots at once, so the memory
     // fetches overlap instead of each child waiting for its own.
-    if (FTable && Depth > 1)
+    if (FTable && Depth > 1 && FLeft - 1 > kUntabledCells)
         for (const int m : Moves)
             FTable->Prefetch(ChildKey(m));
+    bool first = true;
     for (const int m : Ordered(Moves, TableMove)) {
-        const int value = Child(m, Depth, Alpha, Beta);
+        // The first move with the whole window; the rest only to show they are no better, and one
+        // that is better searched again with the whole window.
+        int value = 0;
+        if (first || Beta - Alpha <= 1) {
+            value = Child(m, Depth, Alpha, Beta);
+        } else {
+            value = Child(m, Depth, Alpha, Alpha + 1);
+            if (!FStop && value > Alpha && value < Beta)
+                value = Child(m, Depth, Alpha, Beta);
+        }
+        first = false;
         if (FStop)
             break;
         if (value > best) {
@@ -273,13 +307,30 @@ int TLudrimSearch::Child(int Move, int Depth, int Alpha, int Beta)
         return HorizonChild(FPosition.LineCol(Move), FPosition.LineRow(Move));
     const std::uint64_t saved = FKey;
     FKey = ChildKey(Move);
+    const int col = FPosition.LineCol(Move);
+    const int row = FPosition.LineRow(Move);
     const TLudrimUndo undo = FPosition.Make(Move);
+    FRows[row] ^= static_cast<std::uint16_t>(1u << col);
+    FCols[col] ^= static_cast<std::uint16_t>(1u << row);
+    --FLeft;
     // The move is worth its cell less the rest for the opponent: the window moves by the cell.
     const int gain = undo.TakenCell;
     const int value = gain - Negamax(Depth - 1, gain - Beta, gain - Alpha);
+    ++FLeft;
+    FRows[row] ^= static_cast<std::uint16_t>(1u << col);
+    FCols[col] ^= static_cast<std::uint16_t>(1u << row);
     FPosition.Unmake(undo);
     FKey = saved;
     return value;
+}
+
+TLudrimMoveList TLudrimSearch::LineMoves() const
+{
+    TLudrimMoveList list;
+    unsigned line = FPosition.Mover() == 0 ? FRows[FPosition.MarkerRow()] : FCols[FPosition.MarkerCol()];
+    for (; line != 0; line &= line - 1)
+        list.Items[list.Count++] = static_cast<std::int8_t>(std::countr_zero(line));
+    return list;
 }
 
 std::uint64_t TLudrimSearch::ChildKey(int Move) const
@@ -299,7 +350,7 @@ int TLudrimSearch::HorizonChild(int Col, int Row)
         FStop = true;
     if (FStop)
         return 0;
-    const int replies = (FPosition.Mover() == 0 ? FPosition.AvailableInColumn(Col) : FPosition.AvailableInRow(Row)) - 1;
+    const int replies = std::popcount(FPosition.Mover() == 0 ? FCols[Col] : FRows[Row]) - 1;
     if (replies > 0)
         FHorizon = true;
     return FPosition.Cell(Col, Row);
@@ -337,7 +388,7 @@ bool TLudrimSearch::Probe(int Depth, int& Alpha, int& Beta, int& Value, int& Mov
     if (!FTable || !FTable->Find(FKey, e))
         return false;
     Move = e.Move;
-    if (e.Depth < Depth)
+    if (e.Depth != kExactDepth && e.Depth < Depth)
         return false;
     FHorizon = FHorizon || e.Depth != kExactDepth;
     Value = e.Value;

@@ -101,6 +101,7 @@ private:
     int Child(int Move, int Depth, int Alpha, int Beta);
     int HorizonChild(int Col, int Row);
     std::uint64_t ChildKey(int Move) const;
+    TLudrimMoveList LineMoves() const;
     TLudrimMoveList Ordered(const TLudrimMoveList& Moves, int First) const;
     bool Probe(int Depth, int& Alpha, int& Beta, int& Value, int& Move);
     void Store(int Depth, int Value, int Alpha, int Beta, int Move, bool Exact);
@@ -112,6 +113,10 @@ private:
     std::uint64_t FKey = 0;
     std::uint64_t FCellKeys[kLudrimMaxSide * kLudrimMaxSide] = {};
     int FAvailable = 0;
+    int FLeft = 0; // available cells in the position being searched
+    // Available cells by line: bit c of FRows[r] and bit r of FCols[c] for cell (c, r).
+    std::uint16_t FRows[kLudrimMaxSide] = {};
+    std::uint16_t FCols[kLudrimMaxSide] = {};
     bool FHorizon = false; // the subtree being searched met the depth limit
     bool FStop = false;
     std::uint64_t FNodes = 0;
