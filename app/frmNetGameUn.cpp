@@ -37,6 +37,27 @@ QStatusBar* MakeStatus(QWidget* parent)
     return bar;
 }
 
+// Under the form, the dialog's action button and Cancel, then its status line; both dialogs share
+// this look. Cancel rejects the dialog.
+QStatusBar* LayOutDialog(QDialog* dialog, QFormLayout* form, const QString& action, const char* actionName,
+                         QPushButton*& actionButton, QPushButton*& cancelButton)
+{
+    auto buttons = new QDialogButtonBox(dialog);
+    actionButton = buttons->addButton(action, QDialogButtonBox::AcceptRole);
+    actionButton->setObjectName(QLatin1String(actionName));
+    cancelButton = buttons->addButton(QDialogButtonBox::Cancel);
+    cancelButton->setObjectName(QStringLiteral("btnCancel"));
+    QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
+    QStatusBar* status = MakeStatus(dialog);
+
+    auto layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->addWidget(status);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return status;
+}
+
 // This machine's addresses another machine could reach, IPv4 first; loopback when there is none.
 QString MachineAddresses()
 {
@@ -88,20 +109,8 @@ TfrmHostGame::TfrmHostGame(const QString& LocalName, int Port, QWidget* Owner)
     lblCode->setFont(big);
     form->addRow(tr("Join code:"), lblCode);
 
-    auto buttons = new QDialogButtonBox(this);
-    btnHost = buttons->addButton(tr("&Host"), QDialogButtonBox::AcceptRole);
-    btnHost->setObjectName(QStringLiteral("btnHost"));
-    btnCancel = buttons->addButton(QDialogButtonBox::Cancel);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    sbStatus = LayOutDialog(this, form, tr("&Host"), "btnHost", btnHost, btnCancel);
     connect(btnHost, &QPushButton::clicked, this, &TfrmHostGame::Listen);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmHostGame::reject);
-    sbStatus = MakeStatus(this);
-
-    auto layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->addWidget(sbStatus);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     lblAddresses->setText(tr("(shown once it listens)"));
     lblCode->setText(QStringLiteral("------"));
 }
@@ -190,20 +199,8 @@ TfrmJoinGame::TfrmJoinGame(const QString& LocalName, int Port, const QStringList
     edtCode->setPlaceholderText(tr("six digits"));
     form->addRow(tr("Join &code:"), edtCode);
 
-    auto buttons = new QDialogButtonBox(this);
-    btnJoin = buttons->addButton(tr("&Join"), QDialogButtonBox::AcceptRole);
-    btnJoin->setObjectName(QStringLiteral("btnJoin"));
-    btnCancel = buttons->addButton(QDialogButtonBox::Cancel);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    sbStatus = LayOutDialog(this, form, tr("&Join"), "btnJoin", btnJoin, btnCancel);
     connect(btnJoin, &QPushButton::clicked, this, &TfrmJoinGame::Join);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmJoinGame::reject);
-    sbStatus = MakeStatus(this);
-
-    auto layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->addWidget(sbStatus);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TfrmJoinGame::~TfrmJoinGame() = default;

@@ -309,12 +309,7 @@ void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
     Adopt(Message.Position, Message.Record);
     if (!Merge(ours, Message.GivenUp, oursGivenUp))
         return;
-    FState = TState::Playing;
-    FPeer->SetHandshaken();
-    const bool resumed = FConnectedBefore;
-    FResumes += resumed ? 1 : 0;
-    FConnectedBefore = true;
-    emit GameStarted(resumed);
+    StartPlaying();
 }
 
 void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
@@ -323,6 +318,12 @@ void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
         return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
     if (!Merge(Message.Record, GivenUp(), Message.GivenUp))
         return;
+    StartPlaying();
+}
+
+// The handshake is over on this side: play begins, or goes on after a cut.
+void TLudrimNetGame::StartPlaying()
+{
     FState = TState::Playing;
     FPeer->SetHandshaken();
     const bool resumed = FConnectedBefore;

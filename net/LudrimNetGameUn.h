@@ -115,6 +115,7 @@ private:
     void OnOffer(const TLudrimNetMessage& Message);
     void OnAnswer(const TLudrimNetMessage& Message);
     void SendStart();
+    void StartPlaying();
     bool Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int JoinerGivenUp);
     bool MergeRecord(const TLudrimMoveRecord& Theirs);
     // The session plays Record from Start (a record that fits: checked before).

@@ -9,7 +9,7 @@ TLudrimSearchLimits LudrimLevelLimits(TLudrimLevel Level)
     case TLudrimLevel::Strong:
         return {.MaxDepth = 16, .TimeMs = 150, .ExactCells = 20};
     case TLudrimLevel::Expert:
-        return {.MaxDepth = 64, .TimeMs = 700, .ExactCells = 36};
+        return {.MaxDepth = 64, .TimeMs = 900, .ExactCells = 36};
     case TLudrimLevel::Classic:
         break;
     }
