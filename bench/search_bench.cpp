@@ -29,10 +29,11 @@ void BM_SearchNodesPerSecond(benchmark::State& state)
 // Processor time, so the rate is that of one core even on a busy machine.
 BENCHMARK(BM_SearchNodesPerSecond)->Arg(9)->Unit(benchmark::kMillisecond);
 
-// A whole new 5 x 5 board solved to the end (seed from the argument), empty table.
-void BM_Solve5x5(benchmark::State& state)
+// A whole new board of the side solved to the end from the first move (seed from the argument),
+// empty table, one thread.
+void SolveNewBoard(benchmark::State& state, int side)
 {
-    const TLudrimPosition board = LudrimGenerateBoard(5, static_cast<std::uint32_t>(state.range(0)));
+    const TLudrimPosition board = LudrimGenerateBoard(side, static_cast<std::uint32_t>(state.range(0)));
     TLudrimSearch search;
     TLudrimSearchResult r;
     for (auto _ : state) {
@@ -44,24 +45,12 @@ void BM_Solve5x5(benchmark::State& state)
     state.counters["exact"] = r.Exact;
     state.counters["nodes"] = static_cast<double>(r.Nodes);
 }
+
+void BM_Solve5x5(benchmark::State& state) { SolveNewBoard(state, 5); }
 BENCHMARK(BM_Solve5x5)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A whole new 6 x 6 board solved to the end from the first move (seed from the argument), empty
-// table, one thread: the work Expert's first move on that board does.
-void BM_Solve6x6(benchmark::State& state)
-{
-    const TLudrimPosition board = LudrimGenerateBoard(6, static_cast<std::uint32_t>(state.range(0)));
-    TLudrimSearch search;
-    TLudrimSearchResult r;
-    for (auto _ : state) {
-        state.PauseTiming();
-        search.ClearTable();
-        state.ResumeTiming();
-        r = search.Search(board, {.MaxDepth = 200, .TimeMs = 0, .ExactCells = 0});
-    }
-    state.counters["exact"] = r.Exact;
-    state.counters["nodes"] = static_cast<double>(r.Nodes);
-}
+// The work Expert's first move on a 6 x 6 board does.
+void BM_Solve6x6(benchmark::State& state) { SolveNewBoard(state, 6); }
 BENCHMARK(BM_Solve6x6)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Expert, as it plays (its own time budget, its table kept from move to move), against Classic on

@@ -135,31 +135,23 @@ std::uint64_t TLudrimSearch::KeyOf(const TLudrimPosition& Position) const
     return key;
 }
 
-int TLudrimSearch::CountAvailable(const TLudrimPosition& Position) const
-{
-    int count = 0;
-    for (int r = 0; r < Position.Side(); ++r)
-        count += Position.AvailableInRow(r);
-    return count;
-}
-
 void TLudrimSearch::Prepare(const TLudrimPosition& Position, const TLudrimSearchLimits& Limits,
                             const std::atomic<bool>* Cancel)
 {
     FPosition = Position;
-    for (int r = 0; r < Position.Side(); ++r)
-        for (int c = 0; c < Position.Side(); ++c)
-            FCellKeys[CellIndex(c, r)] = CellKey(CellIndex(c, r), Position.Cell(c, r));
     for (int k = 0; k < kLudrimMaxSide; ++k)
         FRows[k] = FCols[k] = 0;
+    FAvailable = 0;
     for (int r = 0; r < Position.Side(); ++r)
-        for (int c = 0; c < Position.Side(); ++c)
+        for (int c = 0; c < Position.Side(); ++c) {
+            FCellKeys[CellIndex(c, r)] = CellKey(CellIndex(c, r), Position.Cell(c, r));
             if (Position.IsAvailable(c, r)) {
                 FRows[r] |= static_cast<std::uint16_t>(1u << c);
                 FCols[c] |= static_cast<std::uint16_t>(1u << r);
+                ++FAvailable;
             }
+        }
     FKey = KeyOf(Position);
-    FAvailable = CountAvailable(Position);
     FLeft = FAvailable;
     FNodes = 0;
     FStop = false;

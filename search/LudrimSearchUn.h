@@ -94,7 +94,6 @@ private:
 
     void Prepare(const TLudrimPosition& Position, const TLudrimSearchLimits& Limits, const std::atomic<bool>* Cancel);
     std::uint64_t KeyOf(const TLudrimPosition& Position) const;
-    int CountAvailable(const TLudrimPosition& Position) const;
     bool Iterate(int Depth, TLudrimSearchResult& Result);
     int Negamax(int Depth, int Alpha, int Beta);
     int SearchMoves(const TLudrimMoveList& Moves, int TableMove, int Depth, int Alpha, int Beta, int& BestMove);
