@@ -17,10 +17,17 @@ TApplicationWindows::TApplicationWindows(const std::string& programFolder)
     FData = std::make_unique<TLudrimProgramData>(FGameBoard->Model(), programFolder);
     // A file that cannot be read is reported; the program goes on with what was read.
     TApplication::Guard([this] { FData->Load(); });
-    FGameWindow = std::make_unique<TfrmLudrimGame>(FGameBoard.get(), *FData);
-    FSizeDialog = std::make_unique<TfrmSelectGameSize>(FFrontScreen.get());
-    FFrontScreen->SetGameWindow(FGameWindow.get());
-    FGameWindow->SetFrontScreen(FFrontScreen.get());
+    FFrontScreen->SetGameWindow([this] { return GameWindow(); });
+}
+
+TfrmLudrimGame* TApplicationWindows::GameWindow()
+{
+    if (!FGameWindow) {
+        FGameWindow = std::make_unique<TfrmLudrimGame>(FGameBoard.get(), *FData);
+        FSizeDialog = std::make_unique<TfrmSelectGameSize>(FFrontScreen.get());
+        FGameWindow->SetFrontScreen(FFrontScreen.get());
+    }
+    return FGameWindow.get();
 }
 
 TApplicationWindows::~TApplicationWindows()
@@ -41,5 +48,5 @@ void TApplicationWindows::Show()
 
 void TApplicationWindows::OpenGameFile(const QString& fileName)
 {
-    FGameWindow->OpenGameFile(fileName, FFrontScreen->SelectedSize());
+    GameWindow()->OpenGameFile(fileName, FFrontScreen->SelectedSize());
 }

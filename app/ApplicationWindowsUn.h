@@ -1,6 +1,8 @@
 #pragma once
 // The program's windows and data: the data files read at start and written once at the end,
-// before any window goes; the windows created hidden in the program's order.
+// before any window goes; the windows created hidden in the program's order. The game window
+// (with its menus, board and preferences) comes the first time it is needed, so that a start
+// shows the front screen as fast and as light as it can.
 #include <QObject>
 #include <QString>
 
@@ -25,7 +27,8 @@ public:
     // The front screen, the program's main window: closing it ends the program.
     TfrmSplash* FrontScreen() const { return FFrontScreen.get(); }
     TfrmGameBoard* GameBoard() const { return FGameBoard.get(); }
-    TfrmLudrimGame* GameWindow() const { return FGameWindow.get(); }
+    // Made on the first call.
+    TfrmLudrimGame* GameWindow();
 
     // Shows the main window.
     void Show();
@@ -38,5 +41,5 @@ private:
     std::unique_ptr<TfrmGameBoard> FGameBoard;
     std::unique_ptr<TLudrimProgramData> FData; // the two files, over the score board's tallies
     std::unique_ptr<TfrmLudrimGame> FGameWindow;
-    std::unique_ptr<TfrmSelectGameSize> FSizeDialog; // made at start like the others, never used
+    std::unique_ptr<TfrmSelectGameSize> FSizeDialog; // made with the game window like the others, never used
 };

@@ -70,7 +70,7 @@ TfrmLudrimGame::TfrmLudrimGame(TfrmGameBoard* gameBoard, TLudrimProgramData& dat
     LoadPictures();
     setObjectName(QStringLiteral("frmLudrimGame"));
     setWindowTitle(tr("Ludrim"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ludrim.svg")));
+    setWindowIcon(ProgramIcon());
     setFont(PixelFont(QStringLiteral("Arial"), 11));
     BuildActions();
     BuildLayout();

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -28,6 +27,12 @@
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+const QSize kButtonPicture(32, 32);
+
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 const char* const kHelpMissing = QT_TRANSLATE_NOOP(
     "TfrmSplash", "The help file \"Help.hlp\" could not be found. Reinstall Dudeza Ludrim to restore it.");
 
@@ -47,17 +52,17 @@ struct TSplashCommand {
 const TSplashCommand kCommands[] = {
     {"actHowToPlay", QT_TRANSLATE_NOOP("TfrmSplash", "&How To Play"),
      QT_TRANSLATE_NOOP("TfrmSplash", "click to display instructions on how to play Dudeza Ludrim"),
-     ":/images/howtoplay.svg", &TfrmSplash::actHowToPlayExecute, "pnlHowToPlay", "btnHowToPlay",
+     "howtoplay", &TfrmSplash::actHowToPlayExecute, "pnlHowToPlay", "btnHowToPlay",
      QT_TRANSLATE_NOOP("TfrmSplash", "shows instructions on how to play Dudeza Ludrim"), 16},
     {"actPlay", QT_TRANSLATE_NOOP("TfrmSplash", "&Play"), QT_TRANSLATE_NOOP("TfrmSplash", "click to play a game"),
-     ":/images/play.svg", &TfrmSplash::actPlayExecute, "pnlPlayBtn", "btnPlay",
+     "play", &TfrmSplash::actPlayExecute, "pnlPlayBtn", "btnPlay",
      QT_TRANSLATE_NOOP("TfrmSplash", "click to play the game"), 128},
     {"actPreferences", QT_TRANSLATE_NOOP("TfrmSplash", "Pre&ferences"),
-     QT_TRANSLATE_NOOP("TfrmSplash", "show game preferences"), ":/images/preferences.svg",
+     QT_TRANSLATE_NOOP("TfrmSplash", "show game preferences"), "preferences",
      &TfrmSplash::actPreferencesExecute, "pnlPreference", "btnPreferences",
      QT_TRANSLATE_NOOP("TfrmSplash", "show games preferences"), 240},
     {"actExit", QT_TRANSLATE_NOOP("TfrmSplash", "&Exit"), QT_TRANSLATE_NOOP("TfrmSplash", "close Ludrim"),
-     ":/images/exit.svg", &TfrmSplash::actExitExecute, "pnlExitBtn", "btnExit",
+     "exit", &TfrmSplash::actExitExecute, "pnlExitBtn", "btnExit",
      QT_TRANSLATE_NOOP("TfrmSplash", "close Dudeza Ludrim"), 352},
 };
 
@@ -70,7 +75,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     LoadPictures();
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(tr("About Ludrim"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ludrim.svg")));
+    setWindowIcon(ProgramIcon());
     setFont(PixelFont(kArial, 11));
     setFixedSize(479, 296);
     BuildLayout();
@@ -84,7 +89,17 @@ QString TfrmSplash::WebPage()
 
 QString TfrmSplash::WebPageWithoutScheme()
 {
-    return WebPage().remove(QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://")));
+    // A plain scan: a regular expression here would load its library at start for one address.
+    const QString page = WebPage();
+    const qsizetype end = page.indexOf(QLatin1String("://"));
+    if (end <= 0 || !IsAsciiLetter(page.at(0)))
+        return page;
+    for (qsizetype i = 1; i < end; ++i) {
+        const QChar c = page.at(i);
+        if (!IsAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'.' && c != u'-')
+            return page;
+    }
+    return page.mid(end + 3);
 }
 
 void TfrmSplash::BuildLayout()
@@ -102,7 +117,7 @@ void TfrmSplash::BuildInfoPanels(QWidget* surround)
     logoPanel->setPalette(QPalette(Qt::white, Qt::white));
     QLabel* logo = MakeLabel(logoPanel, "imgLogo", QRect(6, 6, 187, 110), QString());
     // Drawn for the screen's density, so that it stays sharp at any scale factor.
-    logo->setPixmap(QIcon(QStringLiteral(":/images/logo.svg")).pixmap(logo->size(), qApp->devicePixelRatio()));
+    logo->setPixmap(Picture(QStringLiteral("logo"), logo->size(), qApp->devicePixelRatio()));
     logo->setCursor(Qt::PointingHandCursor);
     logo->setToolTip(tr("double-click to visit our web site: ") + WebPageWithoutScheme());
     logo->setStatusTip(logo->toolTip());
@@ -143,7 +158,7 @@ void TfrmSplash::BuildNotices(QWidget* surround)
 void TfrmSplash::BuildButtons(QWidget* surround)
 {
     for (const TSplashCommand& command : kCommands) {
-        auto action = new QAction(QIcon(QString::fromLatin1(command.Picture)),
+        auto action = new QAction(PictureIcon(QString::fromLatin1(command.Picture), kButtonPicture),
                                   tr(command.Caption), this);
         action->setObjectName(QString::fromLatin1(command.Action));
         action->setStatusTip(tr(command.Hint));
@@ -156,7 +171,7 @@ void TfrmSplash::BuildButtons(QWidget* surround)
         button->setGeometry(2, 2, 95, 69);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIconSize(QSize(32, 32));
+        button->setIconSize(kButtonPicture);
         BindButton(button, action);
         button->setStatusTip(tr(command.ButtonHint));
     }
@@ -207,7 +222,7 @@ void TfrmSplash::actPlayExecute(QObject*)
         // A fresh dialog for every Play; it goes when this block is left, also on an error.
         TfrmSelectGameSize dialog(this);
         if (dialog.Execute(FSelectedSize) && FGameWindow) {
-            FGameWindow->StartGame(FSelectedSize);
+            FGameWindow()->StartGame(FSelectedSize);
             started = true;
         }
     }
@@ -218,7 +233,7 @@ void TfrmSplash::actPlayExecute(QObject*)
 void TfrmSplash::actPreferencesExecute(QObject*)
 {
     if (FGameWindow)
-        ExecuteAction(FGameWindow->PreferencesAction());
+        ExecuteAction(FGameWindow()->PreferencesAction());
 }
 
 void TfrmSplash::actExitExecute(QObject*)

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class QAction;
 class QLabel;
 class TfrmLudrimGame;
@@ -16,8 +19,8 @@ class TfrmSplash : public QWidget {
 public:
     explicit TfrmSplash(QWidget* parent = nullptr);
 
-    // The game window that Play and Preferences drive.
-    void SetGameWindow(TfrmLudrimGame* window) { FGameWindow = window; }
+    // The game window that Play and Preferences drive, made when first asked for.
+    void SetGameWindow(std::function<TfrmLudrimGame*()> window) { FGameWindow = std::move(window); }
 
     TLudrimGameSize SelectedSize() const { return FSelectedSize; }
     bool HelpAvailable() const { return FHelpAvailable; }
@@ -55,6 +58,6 @@ private:
 
     TLudrimGameSize FSelectedSize = lgs10x10;
     bool FHelpAvailable = false;
-    TfrmLudrimGame* FGameWindow = nullptr;
+    std::function<TfrmLudrimGame*()> FGameWindow;
     QAction* actHowToPlay = nullptr;
 };

@@ -2,6 +2,8 @@
 // program's windows as the program does and shows the front screen; "bare" shows an empty
 // window, the floor any Qt program pays, and "text" the same with one label. Each ends once its
 // window has painted for the first time. Settings and the score board are read from (and written to) a fresh folder.
+// Started by bench_startup_rounds, it also writes how long the window took to be painted, from the
+// launch time that bench_startup_rounds gives it in LUDRIM_BENCH_LAUNCHED_NS (steady clock).
 #include "app/ApplicationWindowsUn.h"
 #include "app/frmSplashUn.h"
 #include "toolkit/gui/ApplicationUn.h"
@@ -12,6 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -21,10 +26,30 @@ class TQuitAfterFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint && !FPainted) {
+            FPainted = true;
+            // Runs once the paint has gone to the screen.
+            QTimer::singleShot(0, qApp, [] {
+                ReportPaintTime();
+                QCoreApplication::quit();
+            });
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    static void ReportPaintTime()
+    {
+        const char* launched = std::getenv("LUDRIM_BENCH_LAUNCHED_NS");
+        if (!launched)
+            return;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+        std::printf("painted %.3f\n", static_cast<double>(ns - std::atoll(launched)) / 1e6);
+        std::fflush(stdout);
+    }
+
+    bool FPainted = false;
 };
 } // namespace
 
