@@ -1,29 +1,38 @@
 #include "app/PicturesUn.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QImage>
+#include <QResource>
 #include <QScreen>
 #include <QtGlobal>
 
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace {
 
-// The ratios with PNGs drawn ahead of time; 0 for any other.
+// The pixel ratios with pictures drawn ahead of time; 0 for any other.
 int DrawnScale(qreal ratio)
 {
     const int scale = static_cast<int>(std::lround(ratio));
-    return scale >= 1 && scale <= 3 && std::abs(ratio - scale) < 1e-6 ? scale : 0;
+    return scale >= 1 && scale <= 2 && std::abs(ratio - scale) < 1e-6 ? scale : 0;
 }
 
-// A PNG read as such: Qt's image reader would otherwise load every image format plugin to ask
-// whether it reads the file (even when told the format), and those plugins load the SVG renderer.
-QPixmap ReadPng(const QString& path)
+// A picture drawn ahead of time: its bare pixels (premultiplied RGBA, row after row), stored
+// uncompressed in the resources, so nothing is decoded. Null if missing or not of that size.
+QPixmap DrawnPixels(const QString& path, const QSize& pixels)
 {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    const QResource resource(path);
+    const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != rowBytes * pixels.height() || pixels.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_RGBA8888_Premultiplied);
+    const uchar* from = resource.data();
+    for (int row = 0; row < pixels.height(); ++row, from += rowBytes)
+        std::memcpy(image.scanLine(row), from, static_cast<std::size_t>(rowBytes));
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace
@@ -41,8 +50,8 @@ QPixmap Picture(const QString& name, const QSize& size, qreal ratio)
 {
     LoadPictures();
     if (const int scale = DrawnScale(ratio)) {
-        QPixmap drawn = ReadPng(QStringLiteral(":/images/%1@%2x.png").arg(name).arg(scale));
-        if (!drawn.isNull() && drawn.size() == size * scale) {
+        QPixmap drawn = DrawnPixels(QStringLiteral(":/images/%1@%2x.rgba").arg(name).arg(scale), size * scale);
+        if (!drawn.isNull()) {
             drawn.setDevicePixelRatio(scale);
             return drawn;
         }
@@ -53,7 +62,7 @@ QPixmap Picture(const QString& name, const QSize& size, qreal ratio)
 QIcon PictureIcon(const QString& name, const QSize& size)
 {
     LoadPictures();
-    // Only the ratios of the screens there are: each picture read costs time at start.
+    // Only the ratios of the screens there are: every picture costs time at start.
     std::set<int> scales;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const int scale = DrawnScale(screen->devicePixelRatio());
@@ -74,6 +83,6 @@ QIcon ProgramIcon()
     LoadPictures();
     QIcon icon;
     for (const int side : {16, 32, 64, 128})
-        icon.addPixmap(ReadPng(QStringLiteral(":/icons/ludrim-%1.png").arg(side)));
+        icon.addPixmap(DrawnPixels(QStringLiteral(":/icons/ludrim-%1.rgba").arg(side), QSize(side, side)));
     return icon;
 }

@@ -9,8 +9,9 @@
 void LoadPictures();
 
 // The picture ":/images/<name>.svg" drawn to fill size on a screen of the given pixel ratio. At
-// ratios 1, 2 and 3 it is read from the PNG drawn ahead of time (<name>@2x.png, ...), so that the
-// front screen shows without loading the SVG renderer; at any other ratio it is drawn from the SVG.
+// ratios 1 and 2 it is the one drawn ahead of time (<name>@1x.rgba, <name>@2x.rgba), so that the
+// front screen shows without decoding a picture or loading the SVG renderer; at any other ratio,
+// or at another size, it is drawn from the SVG.
 QPixmap Picture(const QString& name, const QSize& size, qreal ratio);
 
 // The same picture as an icon of the given size, sharp on every screen of this session.

@@ -1,9 +1,11 @@
 // Renders an SVG file to a PNG:  svg2png in.svg out.png WIDTH HEIGHT
 //                            or  svg2png in.svg out.png xN   (N times the picture's own size)
-// With LUDRIM_PNG_STORED=1 the PNG is written without compression: larger, but read much faster.
+// An output named *.rgba gets the bare pixels instead of a PNG: premultiplied red, green, blue and
+// alpha bytes, row after row, with no header (the program knows each picture's size). The program
+// reads them without decoding anything.
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -31,8 +33,16 @@ int main(int argc, char** argv)
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     painter.end();
-    QImageWriter writer(QString::fromLocal8Bit(argv[2]), "png");
-    if (qEnvironmentVariableIntValue("LUDRIM_PNG_STORED") == 1)
-        writer.setQuality(100); // zlib level 0
-    return writer.write(image) ? 0 : 1;
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    if (!out.endsWith(QLatin1String(".rgba")))
+        return image.save(out) ? 0 : 1;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    for (int row = 0; row < pixels.height(); ++row)
+        if (file.write(reinterpret_cast<const char*>(pixels.constScanLine(row)), pixels.width() * 4) !=
+            pixels.width() * 4)
+            return 1;
+    return file.flush() ? 0 : 1;
 }

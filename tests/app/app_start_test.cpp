@@ -96,7 +96,7 @@ TEST(Pictures, ThoseDrawnAheadOfTimeAreTheirSvgsAtEachRatio)
     const TCase cases[] = {{"logo", {187, 110}},   {"howtoplay", {32, 32}}, {"play", {32, 32}},
                            {"preferences", {32, 32}}, {"exit", {32, 32}}};
     for (const TCase& c : cases)
-        for (int scale = 1; scale <= 3; ++scale) {
+        for (int scale = 1; scale <= 2; ++scale) {
             SCOPED_TRACE(std::string(c.Name) + " x" + std::to_string(scale));
             const QString name = QString::fromLatin1(c.Name);
             const QPixmap drawn = Picture(name, c.Size, scale);
@@ -113,6 +113,8 @@ TEST(Pictures, OtherRatiosAndSizesAreDrawnFromTheSvg)
     const QPixmap half = Picture(QStringLiteral("play"), QSize(32, 32), 1.5);
     EXPECT_EQ(half.size(), QSize(48, 48));
     EXPECT_EQ(half.devicePixelRatio(), 1.5);
+    const QPixmap triple = Picture(QStringLiteral("logo"), QSize(187, 110), 3);
+    EXPECT_EQ(triple.size(), QSize(561, 330));
     const QPixmap large = Picture(QStringLiteral("play"), QSize(64, 64), 1);
     EXPECT_EQ(large.size(), QSize(64, 64)) << "no PNG of that size: the SVG fills it";
     EXPECT_TRUE(Picture(QStringLiteral("no-such-picture"), QSize(32, 32), 1).isNull());
