@@ -3,30 +3,13 @@
 
 #include "core/LudrimClassicUn.h"
 #include "core/LudrimGenerateUn.h"
+#include "search/LudrimTrapUn.h"
 
 #include <array>
 #include <cstdio>
 #include <unordered_map>
 
 namespace {
-// A position of one board: which cells are left, where the marker is, who moves.
-struct TKey {
-    std::array<std::uint64_t, 3> Cells{};
-    std::int16_t Marker = 0;
-    std::int8_t Mover = 0;
-    bool operator==(const TKey&) const = default;
-};
-
-struct THash {
-    std::size_t operator()(const TKey& k) const
-    {
-        std::uint64_t h = static_cast<std::uint64_t>(k.Marker) * 2 + static_cast<std::uint64_t>(k.Mover);
-        for (const std::uint64_t w : k.Cells)
-            h = (h ^ w) * 0x9E3779B97F4A7C15ull + (h >> 29);
-        return static_cast<std::size_t>(h ^ (h >> 32));
-    }
-};
-
 class TBestAnswer {
 public:
     explicit TBestAnswer(int Player) : FPlayer(Player) {}
@@ -36,7 +19,7 @@ public:
     {
         if (p.IsOver())
             return 0;
-        const TKey key = KeyOf(p);
+        const TLudrimPositionKey key = TLudrimPositionKey::Of(p);
         if (const auto found = FKnown.find(key); found != FKnown.end())
             return found->second;
         int value = 0;
@@ -60,22 +43,8 @@ public:
     }
 
 private:
-    static TKey KeyOf(const TLudrimPosition& p)
-    {
-        TKey k;
-        for (int r = 0; r < p.Side(); ++r)
-            for (int c = 0; c < p.Side(); ++c)
-                if (p.IsAvailable(c, r)) {
-                    const int bit = r * p.Side() + c;
-                    k.Cells[bit / 64] |= std::uint64_t{1} << (bit % 64);
-                }
-        k.Marker = static_cast<std::int16_t>(p.MarkerRow() * kLudrimMaxSide + p.MarkerCol());
-        k.Mover = static_cast<std::int8_t>(p.Mover());
-        return k;
-    }
-
     int FPlayer;
-    std::unordered_map<TKey, int, THash> FKnown;
+    std::unordered_map<TLudrimPositionKey, int, TLudrimPositionKeyHash> FKnown;
 };
 
 const char* const kUsage = kLudrimBoundUsage;

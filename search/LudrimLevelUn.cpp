@@ -2,6 +2,14 @@
 #include "search/LudrimLevelUn.h"
 
 #include "core/LudrimClassicUn.h"
+#include "search/LudrimTrapUn.h"
+
+#include <chrono>
+
+namespace {
+// Positions the trap may look at after Expert's search: some tens of milliseconds and megabytes.
+constexpr std::uint64_t kTrapNodes = 400'000;
+} // namespace
 
 TLudrimSearchLimits LudrimLevelLimits(TLudrimLevel Level)
 {
@@ -32,6 +40,17 @@ int TLudrimComputer::Choose(const TLudrimPosition& Position, const std::atomic<b
         FLast.BestMove = LudrimClassicChoice(Position);
         return FLast.BestMove;
     }
+    const auto begun = std::chrono::steady_clock::now();
     FLast = FSearch->Search(Position, FLimits, Cancel);
+    // Lost against best play, Expert sets a trap if it finds one: a line that wins against the
+    // classic answer, one move ahead. Against best play it loses as surely as any other move.
+    const int lead = Position.Score(Position.Mover()) - Position.Score(1 - Position.Mover());
+    if (FLevel == TLudrimLevel::Expert && FLast.Exact && !FLast.Stopped && lead + FLast.Value < 0) {
+        TLudrimTrapLimits limits{.Nodes = kTrapNodes, .Cancel = Cancel};
+        if (FLimits.TimeMs > 0)
+            limits.Deadline = begun + std::chrono::milliseconds(FLimits.TimeMs);
+        if (const int trap = LudrimTrapMove(Position, limits); trap >= 0)
+            FLast.BestMove = trap;
+    }
     return FLast.BestMove;
 }
