@@ -33,6 +33,7 @@ bool IsAsciiLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
+
 const char* const kHelpMissing = QT_TRANSLATE_NOOP(
     "TfrmSplash", "The help file \"Help.hlp\" could not be found. Reinstall Dudeza Ludrim to restore it.");
 
