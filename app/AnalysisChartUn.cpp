@@ -28,10 +28,12 @@ TAnalysisChartModule LoadAnalysisChart(const QStringList& candidates)
         QObject* root = loader.instance();
         if (auto chart = qobject_cast<IAnalysisChart*>(root))
             return {chart, QString()};
-        return {nullptr, root ? QStringLiteral("%1 is not the chart module").arg(path) : loader.errorString()};
+        return {nullptr, root ? QCoreApplication::translate("AnalysisChart", "%1 is not the chart module").arg(path)
+                              : loader.errorString()};
     }
-    return {nullptr, QStringLiteral("%1 was not found in %2")
-                         .arg(kAnalysisChartModule, candidates.join(QStringLiteral(" or ")))};
+    return {nullptr, QCoreApplication::translate("AnalysisChart", "%1 was not found in %2")
+                         .arg(kAnalysisChartModule,
+                              candidates.join(QCoreApplication::translate("AnalysisChart", " or ")))};
 }
 
 const TAnalysisChartModule& AnalysisChart()

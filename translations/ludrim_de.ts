@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AnalysisChart</name>
+    <message>
+        <source>%1 is not the chart module</source>
+        <translation>%1 ist nicht das Diagrammmodul</translation>
+    </message>
+    <message>
+        <source>%1 was not found in %2</source>
+        <translation>%1 wurde in %2 nicht gefunden</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>black</source>
@@ -140,7 +155,7 @@
     <name>TLudrim</name>
     <message>
         <source>Are you sure you wish to change the size of the game - This will reset your game!</source>
-        <translation>Möchten Sie die Spielgröße wirklich ändern? Ihr Spiel wird dabei zurückgesetzt!</translation>
+        <translation>Möchten Sie die Brettgröße wirklich ändern? Ihr Spiel wird dabei zurückgesetzt!</translation>
     </message>
 </context>
 <context>
@@ -183,7 +198,7 @@
     </message>
     <message>
         <source>%1, marker</source>
-        <translation>%1, Markierung</translation>
+        <translation>%1, Marke</translation>
     </message>
 </context>
 <context>
@@ -275,15 +290,15 @@
     </message>
     <message>
         <source>The other side did not finish the handshake within %1 s</source>
-        <translation>Die Gegenseite hat die Anmeldung nicht innerhalb von %1 s beendet</translation>
+        <translation>Die Gegenstelle hat die Anmeldung nicht innerhalb von %1 s abgeschlossen</translation>
     </message>
     <message>
-        <source>A connection that did not speak the game's protocol was turned away: %1</source>
+        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
         <translation>Eine Verbindung, die das Protokoll des Spiels nicht spricht, wurde abgewiesen: %1</translation>
     </message>
     <message>
         <source>The other side did not begin with a hello</source>
-        <translation>Die Gegenseite hat nicht mit einem Gruß begonnen</translation>
+        <translation>Die Gegenstelle hat sich nicht zuerst angemeldet</translation>
     </message>
     <message>
         <source>%1 ended the connection: %2</source>
@@ -298,20 +313,20 @@
         <translation>Ein neues Spiel kam, ohne dass danach gefragt wurde</translation>
     </message>
     <message>
-        <source>The host's game does not follow the rules</source>
-        <translation>Das Spiel des Gastgebers folgt nicht den Regeln</translation>
+        <source>The host&apos;s game does not follow the rules</source>
+        <translation>Das Spiel des Anbieters folgt nicht den Regeln</translation>
     </message>
     <message>
         <source>A message came out of order</source>
         <translation>Eine Nachricht kam in falscher Reihenfolge</translation>
     </message>
     <message>
-        <source>The two sides' records of this game differ</source>
-        <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden</translation>
+        <source>The two sides&apos; records of this game differ</source>
+        <translation>Die Zuglisten dieses Spiels sind auf beiden Seiten verschieden</translation>
     </message>
     <message>
-        <source>The other side's record does not follow the rules</source>
-        <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln</translation>
+        <source>The other side&apos;s record does not follow the rules</source>
+        <translation>Die Zugliste der Gegenstelle folgt nicht den Regeln</translation>
     </message>
     <message>
         <source>A message came before the game began</source>
@@ -327,11 +342,11 @@
     </message>
     <message>
         <source>The other side sent a move the rules do not allow</source>
-        <translation>Die Gegenseite hat einen Zug gesendet, den die Regeln nicht erlauben</translation>
+        <translation>Die Gegenstelle hat einen Zug gesendet, den die Regeln nicht erlauben</translation>
     </message>
     <message>
-        <source>The other side's board differs from this one</source>
-        <translation>Das Brett der Gegenseite unterscheidet sich von diesem</translation>
+        <source>The other side&apos;s board differs from this one</source>
+        <translation>Das Brett der Gegenstelle unterscheidet sich von diesem</translation>
     </message>
     <message>
         <source>A resignation came after the game had ended</source>
@@ -347,71 +362,71 @@
     </message>
     <message>
         <source>The other side closed the connection</source>
-        <translation>Die Gegenseite hat die Verbindung geschlossen</translation>
+        <translation>Die Gegenstelle hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>Nothing was heard from the other side for %1 s</source>
-        <translation>Von der Gegenseite kam %1 s lang nichts</translation>
+        <translation>Von der Gegenstelle kam %1 s lang nichts</translation>
     </message>
     <message>
         <source>The connection was cut</source>
         <translation>Die Verbindung wurde getrennt</translation>
     </message>
     <message>
-        <source>The field '%1' is missing</source>
-        <translation>Das Feld '%1' fehlt</translation>
+        <source>The field &apos;%1&apos; is missing</source>
+        <translation>Das Feld „%1“ fehlt</translation>
     </message>
     <message>
-        <source>The field '%1' is not a whole number</source>
-        <translation>Das Feld '%1' ist keine ganze Zahl</translation>
+        <source>The field &apos;%1&apos; is not a whole number</source>
+        <translation>Das Feld „%1“ ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>The field '%1' is out of range</source>
-        <translation>Das Feld '%1' liegt außerhalb des Bereichs</translation>
+        <source>The field &apos;%1&apos; is out of range</source>
+        <translation>Das Feld „%1“ liegt außerhalb des Bereichs</translation>
     </message>
     <message>
-        <source>The field '%1' is not a text</source>
-        <translation>Das Feld '%1' ist kein Text</translation>
+        <source>The field &apos;%1&apos; is not a text</source>
+        <translation>Das Feld „%1“ ist kein Text</translation>
     </message>
     <message>
-        <source>The field '%1' is too long</source>
-        <translation>Das Feld '%1' ist zu lang</translation>
+        <source>The field &apos;%1&apos; is too long</source>
+        <translation>Das Feld „%1“ ist zu lang</translation>
     </message>
     <message>
-        <source>The field '%1' is not yes or no</source>
-        <translation>Das Feld '%1' ist weder ja noch nein</translation>
+        <source>The field &apos;%1&apos; is not yes or no</source>
+        <translation>Das Feld „%1“ ist weder ja noch nein</translation>
     </message>
     <message>
-        <source>The field '%1' is not a list</source>
-        <translation>Das Feld '%1' ist keine Liste</translation>
+        <source>The field &apos;%1&apos; is not a list</source>
+        <translation>Das Feld „%1“ ist keine Liste</translation>
     </message>
     <message>
-        <source>The field '%1' is not a map</source>
-        <translation>Das Feld '%1' ist keine Zuordnung</translation>
+        <source>The field &apos;%1&apos; is not a map</source>
+        <translation>Das Feld „%1“ ist keine Zuordnung</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
         <translation>Die Nachricht hat ein Feld, das ihre Art nicht hat</translation>
     </message>
     <message>
-        <source>The field 'cells' does not fit the board</source>
-        <translation>Das Feld 'cells' passt nicht zum Brett</translation>
+        <source>The field &apos;cells&apos; does not fit the board</source>
+        <translation>Das Feld „cells“ passt nicht zum Brett</translation>
     </message>
     <message>
-        <source>The marker's cell holds a value</source>
-        <translation>Das Feld der Markierung hat einen Wert</translation>
+        <source>The marker&apos;s cell holds a value</source>
+        <translation>Das Feld der Marke hat einen Wert</translation>
     </message>
     <message>
-        <source>The field 'scores' does not hold two scores</source>
-        <translation>Das Feld 'scores' enthält nicht zwei Punktstände</translation>
+        <source>The field &apos;scores&apos; does not hold two scores</source>
+        <translation>Das Feld „scores“ enthält nicht zwei Punktzahlen</translation>
     </message>
     <message>
-        <source>The field 'record' holds something that is not a move</source>
-        <translation>Das Feld 'record' enthält etwas, das kein Zug ist</translation>
+        <source>The field &apos;record&apos; holds something that is not a move</source>
+        <translation>Das Feld „record“ enthält etwas, das kein Zug ist</translation>
     </message>
     <message>
-        <source>The other side speaks another version of the game's protocol (%1; this program speaks %2)</source>
-        <translation>Die Gegenseite spricht eine andere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
+        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>Die Gegenstelle spricht eine andere Version des Spielprotokolls (%1; dieses Programm spricht %2)</translation>
     </message>
     <message>
         <source>The message is not valid CBOR</source>
@@ -422,8 +437,8 @@
         <translation>Die Nachricht ist keine Zuordnung</translation>
     </message>
     <message>
-        <source>Unknown message type '%1'</source>
-        <translation>Unbekannte Nachrichtenart '%1'</translation>
+        <source>Unknown message type &apos;%1&apos;</source>
+        <translation>Unbekannte Nachrichtenart „%1“</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
@@ -466,7 +481,7 @@
         <translation>Ungültige Zeichenkettenlänge (%d)</translation>
     </message>
     <message>
-        <source>File "%s" does not exist</source>
+        <source>File &quot;%s&quot; does not exist</source>
         <translation>Die Datei „%s“ existiert nicht</translation>
     </message>
 </context>
@@ -528,7 +543,7 @@
         <translation>Verloren</translation>
     </message>
     <message>
-        <source>the move's number in the game</source>
+        <source>the move&apos;s number in the game</source>
         <translation>die Nummer des Zuges im Spiel</translation>
     </message>
     <message>
@@ -576,7 +591,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Analysing the game: every move against the Expert search's best move...</source>
+        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
         <translation>Das Spiel wird analysiert: jeder Zug gegen den besten Zug der Experten-Suche …</translation>
     </message>
     <message>
@@ -621,7 +636,7 @@
     </message>
     <message>
         <source>Chart of the score difference</source>
-        <translation>Diagramm des Punkteabstands</translation>
+        <translation>Diagramm der Punktedifferenz</translation>
     </message>
     <message>
         <source>Analysis progress</source>
@@ -637,7 +652,7 @@
     </message>
     <message>
         <source>%1 minus %2 after each move, moves %3 to %4: %5 at the end, lowest %6 after move %7, highest %8 after move %9. Best play from the first move would end at %10.</source>
-        <translation>%1 minus %2 nach jedem Zug, Züge %3 bis %4: %5 am Ende, am tiefsten %6 nach Zug %7, am höchsten %8 nach Zug %9. Bestes Spiel ab dem ersten Zug endete bei %10.</translation>
+        <translation>%1 minus %2 nach jedem Zug, Züge %3 bis %4: %5 am Ende, am tiefsten %6 nach Zug %7, am höchsten %8 nach Zug %9. Bestes Spiel ab dem ersten Zug würde bei %10 enden.</translation>
     </message>
 </context>
 <context>
@@ -679,7 +694,7 @@
         <translation>Unentschieden</translation>
     </message>
     <message>
-        <source>mark of the last game's size</source>
+        <source>mark of the last game&apos;s size</source>
         <translation>Zeichen der Größe des letzten Spiels</translation>
     </message>
     <message>
@@ -687,7 +702,7 @@
         <translation>letztes Spiel</translation>
     </message>
     <message>
-        <source>%1's colour: %2</source>
+        <source>%1&apos;s colour: %2</source>
         <translation>Farbe von %1: %2</translation>
     </message>
     <message>
@@ -739,11 +754,11 @@
     </message>
     <message>
         <source>(shown once it listens)</source>
-        <translation>(erscheint, sobald er lauscht)</translation>
+        <translation>(erscheint, sobald das Spiel angeboten wird)</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation>Auf Port %1 kann nicht gelauscht werden: %2</translation>
+        <translation>Port %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Turned away: %1. Still waiting on port %2...</source>
@@ -765,7 +780,7 @@
         <translation>Name, IPv4- oder IPv6-Adresse</translation>
     </message>
     <message>
-        <source>Host's &amp;address:</source>
+        <source>Host&apos;s &amp;address:</source>
         <translation>&amp;Adresse des Anbieters:</translation>
     </message>
     <message>
@@ -785,7 +800,7 @@
         <translation>&amp;Beitreten</translation>
     </message>
     <message>
-        <source>Type the host's address</source>
+        <source>Type the host&apos;s address</source>
         <translation>Geben Sie die Adresse des Anbieters ein</translation>
     </message>
     <message>
@@ -865,7 +880,7 @@
     </message>
     <message>
         <source>frame the cell the best search would take</source>
-        <translation>das Feld einrahmen, das die beste Suche nehmen würde</translation>
+        <translation>das Feld einrahmen, das die stärkste Suche nehmen würde</translation>
     </message>
     <message>
         <source>Analyse Game</source>
@@ -881,7 +896,7 @@
     </message>
     <message>
         <source>change to 5 x 5 game</source>
-        <translation>zum Spiel 5 x 5 wechseln</translation>
+        <translation>zur Brettgröße 5 x 5 wechseln</translation>
     </message>
     <message>
         <source>&amp;6 X 6</source>
@@ -889,7 +904,7 @@
     </message>
     <message>
         <source>change to 6 x 6 game</source>
-        <translation>zum Spiel 6 x 6 wechseln</translation>
+        <translation>zur Brettgröße 6 x 6 wechseln</translation>
     </message>
     <message>
         <source>7 X 7</source>
@@ -897,7 +912,7 @@
     </message>
     <message>
         <source>change to 7 x 7 game</source>
-        <translation>zum Spiel 7 x 7 wechseln</translation>
+        <translation>zur Brettgröße 7 x 7 wechseln</translation>
     </message>
     <message>
         <source>&amp;8 x 8</source>
@@ -905,7 +920,7 @@
     </message>
     <message>
         <source>change to 8 x 8 game</source>
-        <translation>zum Spiel 8 x 8 wechseln</translation>
+        <translation>zur Brettgröße 8 x 8 wechseln</translation>
     </message>
     <message>
         <source>&amp;9 x 9</source>
@@ -913,7 +928,7 @@
     </message>
     <message>
         <source>change to 9 x 9 game</source>
-        <translation>zum Spiel 9 x 9 wechseln</translation>
+        <translation>zur Brettgröße 9 x 9 wechseln</translation>
     </message>
     <message>
         <source>1&amp;0 x 10</source>
@@ -921,7 +936,7 @@
     </message>
     <message>
         <source>change to 10 x 10 game</source>
-        <translation>zum Spiel 10 x 10 wechseln</translation>
+        <translation>zur Brettgröße 10 x 10 wechseln</translation>
     </message>
     <message>
         <source>&amp;11 x 11</source>
@@ -929,7 +944,7 @@
     </message>
     <message>
         <source>change to 11 x 11 game</source>
-        <translation>zum Spiel 11 x 11 wechseln</translation>
+        <translation>zur Brettgröße 11 x 11 wechseln</translation>
     </message>
     <message>
         <source>1&amp;2 x 12</source>
@@ -937,7 +952,7 @@
     </message>
     <message>
         <source>change to 12 x 12 game</source>
-        <translation>zum Spiel 12 x 12 wechseln</translation>
+        <translation>zur Brettgröße 12 x 12 wechseln</translation>
     </message>
     <message>
         <source>&amp;Game Board</source>
@@ -965,7 +980,7 @@
     </message>
     <message>
         <source>&amp;How To Use Ludrim</source>
-        <translation>Ludrim &amp;bedienen</translation>
+        <translation>&amp;Anleitung zu Ludrim</translation>
     </message>
     <message>
         <source>Ludrim tutorial</source>
@@ -1017,7 +1032,7 @@
     </message>
     <message>
         <source>To change the game size the current game will need to be stopped. Do you wish to resign?</source>
-        <translation>Um die Spielgröße zu ändern, muss das laufende Spiel beendet werden. Möchten Sie aufgeben?</translation>
+        <translation>Um die Brettgröße zu ändern, muss das laufende Spiel beendet werden. Möchten Sie aufgeben?</translation>
     </message>
     <message>
         <source>Ludrim</source>
@@ -1044,7 +1059,7 @@
         <translation>Spieldatei (*.lgf);;Spieldatei als Text (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>%1's turn - </source>
+        <source>%1&apos;s turn - </source>
         <translation>%1 ist am Zug - </translation>
     </message>
     <message>
@@ -1101,19 +1116,19 @@
     </message>
     <message>
         <source>&amp;Host Game...</source>
-        <translation>Spiel &amp;anbieten...</translation>
+        <translation>Spiel &amp;anbieten…</translation>
     </message>
     <message>
         <source>host a game for a player on another machine</source>
-        <translation>ein Spiel für einen Spieler an einem anderen Rechner bereitstellen</translation>
+        <translation>ein Spiel für einen Spieler an einem anderen Rechner anbieten</translation>
     </message>
     <message>
         <source>&amp;Join Game...</source>
-        <translation>Spiel &amp;beitreten...</translation>
+        <translation>Spiel &amp;beitreten…</translation>
     </message>
     <message>
         <source>join a game hosted on another machine</source>
-        <translation>einem auf einem anderen Rechner bereitgestellten Spiel beitreten</translation>
+        <translation>einem auf einem anderen Rechner angebotenen Spiel beitreten</translation>
     </message>
     <message>
         <source>Network Game</source>
@@ -1141,7 +1156,7 @@
     </message>
     <message>
         <source>Waiting for %1 to answer...</source>
-        <translation>Warten auf die Antwort von %1...</translation>
+        <translation>Warten auf die Antwort von %1 …</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +1246,7 @@
     <name>TfrmSelectGameSize</name>
     <message>
         <source>Select Game Size</source>
-        <translation>Spielgröße wählen</translation>
+        <translation>Brettgröße wählen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1249,7 +1264,7 @@
 <context>
     <name>TfrmSplash</name>
     <message>
-        <source>The help file "Help.hlp" could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
         <translation>Die Hilfedatei „Help.hlp“ wurde nicht gefunden. Installieren Sie Dudeza Ludrim neu, um sie wiederherzustellen.</translation>
     </message>
     <message>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnalysisChart</name>
+    <message>
+        <source>%1 is not the chart module</source>
+        <translation>%1 n&apos;est pas le module du graphique</translation>
+    </message>
+    <message>
+        <source>%1 was not found in %2</source>
+        <translation>%1 est introuvable dans %2</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>black</source>
@@ -81,7 +96,7 @@
     </message>
     <message>
         <source>near %1</source>
-        <translation>proche de %1</translation>
+        <translation>presque %1</translation>
     </message>
 </context>
 <context>
@@ -103,7 +118,7 @@
     <name>ParseCommandLine</name>
     <message>
         <source>Dudeza Ludrim: an intriguing mathematical game of skill for all age ranges.</source>
-        <translation>Dudeza Ludrim : un jeu de réflexion captivant avec des nombres, pour tous les âges.</translation>
+        <translation>Dudeza Ludrim : un jeu de réflexion captivant avec des nombres, pour tous les âges.</translation>
     </message>
     <message>
         <source>A saved game (.lgf) to open in the game window.</source>
@@ -133,14 +148,14 @@
     <name>TIniFile</name>
     <message>
         <source>Unable to write to %s</source>
-        <translation>Impossible d'écrire dans %s</translation>
+        <translation>Impossible d&apos;écrire dans %s</translation>
     </message>
 </context>
 <context>
     <name>TLudrim</name>
     <message>
         <source>Are you sure you wish to change the size of the game - This will reset your game!</source>
-        <translation>Voulez-vous vraiment changer la taille du jeu ? Votre partie sera réinitialisée !</translation>
+        <translation>Voulez-vous vraiment changer la taille du plateau ? Votre partie sera réinitialisée !</translation>
     </message>
 </context>
 <context>
@@ -159,7 +174,7 @@
     </message>
     <message>
         <source>the hint</source>
-        <translation>l'indice</translation>
+        <translation>l&apos;indice</translation>
     </message>
     <message>
         <source>Board, %1 by %2</source>
@@ -190,11 +205,11 @@
     <name>TLudrimAnnouncer</name>
     <message>
         <source>%1 took row %2, column %3, %4</source>
-        <translation>%1 a pris ligne %2, colonne %3, %4</translation>
+        <translation>%1 a pris la case ligne %2, colonne %3, %4</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation>Indice : %1</translation>
+        <translation>Indice : %1</translation>
     </message>
 </context>
 <context>
@@ -205,7 +220,7 @@
     </message>
     <message>
         <source>Not a valid %s game file</source>
-        <translation>Ce n'est pas un fichier de partie %s valide</translation>
+        <translation>Ce n&apos;est pas un fichier de partie %s valide</translation>
     </message>
     <message>
         <source>Invalid game file or game player too old</source>
@@ -237,7 +252,7 @@
     </message>
     <message>
         <source>Cannot save game. %s</source>
-        <translation>Impossible d'enregistrer la partie. %s</translation>
+        <translation>Impossible d&apos;enregistrer la partie. %s</translation>
     </message>
 </context>
 <context>
@@ -259,11 +274,11 @@
     <name>TLudrimNet</name>
     <message>
         <source>There is no game to offer</source>
-        <translation>Il n'y a aucune partie à proposer</translation>
+        <translation>Il n&apos;y a aucune partie à proposer</translation>
     </message>
     <message>
         <source>The join code is not six digits</source>
-        <translation>Le code d'accès n'a pas six chiffres</translation>
+        <translation>Le code d&apos;accès n&apos;a pas six chiffres</translation>
     </message>
     <message>
         <source>A game is already running with another player</source>
@@ -275,43 +290,43 @@
     </message>
     <message>
         <source>The other side did not finish the handshake within %1 s</source>
-        <translation>L'autre côté n'a pas terminé la poignée de main en %1 s</translation>
+        <translation>L&apos;autre programme ne s&apos;est pas présenté dans les %1 s</translation>
     </message>
     <message>
-        <source>A connection that did not speak the game's protocol was turned away: %1</source>
-        <translation>Une connexion qui ne parlait pas le protocole du jeu a été refusée : %1</translation>
+        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
+        <translation>Une connexion qui ne parlait pas le protocole du jeu a été refusée : %1</translation>
     </message>
     <message>
         <source>The other side did not begin with a hello</source>
-        <translation>L'autre côté n'a pas commencé par un bonjour</translation>
+        <translation>L&apos;autre programme n&apos;a pas commencé par se présenter</translation>
     </message>
     <message>
         <source>%1 ended the connection: %2</source>
-        <translation>%1 a mis fin à la connexion : %2</translation>
+        <translation>%1 a mis fin à la connexion : %2</translation>
     </message>
     <message>
         <source>The join code is wrong</source>
-        <translation>Le code d'accès est faux</translation>
+        <translation>Le code d&apos;accès est incorrect</translation>
     </message>
     <message>
         <source>A new game came without being asked for</source>
         <translation>Une nouvelle partie est arrivée sans avoir été demandée</translation>
     </message>
     <message>
-        <source>The host's game does not follow the rules</source>
-        <translation>La partie de l'hôte ne suit pas les règles</translation>
+        <source>The host&apos;s game does not follow the rules</source>
+        <translation>La partie de l&apos;hôte ne respecte pas les règles</translation>
     </message>
     <message>
         <source>A message came out of order</source>
         <translation>Un message est arrivé dans le désordre</translation>
     </message>
     <message>
-        <source>The two sides' records of this game differ</source>
-        <translation>Les deux côtés n'ont pas le même relevé de cette partie</translation>
+        <source>The two sides&apos; records of this game differ</source>
+        <translation>Les listes des coups de cette partie diffèrent d&apos;une machine à l&apos;autre</translation>
     </message>
     <message>
-        <source>The other side's record does not follow the rules</source>
-        <translation>Le relevé de l'autre côté ne suit pas les règles</translation>
+        <source>The other side&apos;s record does not follow the rules</source>
+        <translation>La liste des coups de l&apos;autre joueur ne respecte pas les règles</translation>
     </message>
     <message>
         <source>A message came before the game began</source>
@@ -323,15 +338,15 @@
     </message>
     <message>
         <source>A move came out of turn</source>
-        <translation>Un coup est arrivé hors de son tour</translation>
+        <translation>Un coup est arrivé hors tour</translation>
     </message>
     <message>
         <source>The other side sent a move the rules do not allow</source>
-        <translation>L'autre côté a envoyé un coup que les règles n'autorisent pas</translation>
+        <translation>L&apos;autre joueur a envoyé un coup que les règles n&apos;autorisent pas</translation>
     </message>
     <message>
-        <source>The other side's board differs from this one</source>
-        <translation>Le plateau de l'autre côté diffère de celui-ci</translation>
+        <source>The other side&apos;s board differs from this one</source>
+        <translation>Le plateau de l&apos;autre joueur diffère de celui-ci</translation>
     </message>
     <message>
         <source>A resignation came after the game had ended</source>
@@ -339,91 +354,91 @@
     </message>
     <message>
         <source>A resignation came out of turn</source>
-        <translation>Un abandon est arrivé hors de son tour</translation>
+        <translation>Un abandon est arrivé hors tour</translation>
     </message>
     <message>
         <source>An answer came to a question nobody asked</source>
-        <translation>Une réponse est arrivée à une question que personne n'a posée</translation>
+        <translation>Une réponse est arrivée à une question que personne n&apos;a posée</translation>
     </message>
     <message>
         <source>The other side closed the connection</source>
-        <translation>L'autre côté a fermé la connexion</translation>
+        <translation>L&apos;autre programme a fermé la connexion</translation>
     </message>
     <message>
         <source>Nothing was heard from the other side for %1 s</source>
-        <translation>Aucune nouvelle de l'autre côté depuis %1 s</translation>
+        <translation>Aucune nouvelle de l&apos;autre programme depuis %1 s</translation>
     </message>
     <message>
         <source>The connection was cut</source>
         <translation>La connexion a été coupée</translation>
     </message>
     <message>
-        <source>The field '%1' is missing</source>
-        <translation>Le champ '%1' manque</translation>
+        <source>The field &apos;%1&apos; is missing</source>
+        <translation>Le champ « %1 » manque</translation>
     </message>
     <message>
-        <source>The field '%1' is not a whole number</source>
-        <translation>Le champ '%1' n'est pas un nombre entier</translation>
+        <source>The field &apos;%1&apos; is not a whole number</source>
+        <translation>Le champ « %1 » n&apos;est pas un nombre entier</translation>
     </message>
     <message>
-        <source>The field '%1' is out of range</source>
-        <translation>Le champ '%1' est hors limites</translation>
+        <source>The field &apos;%1&apos; is out of range</source>
+        <translation>Le champ « %1 » est hors limites</translation>
     </message>
     <message>
-        <source>The field '%1' is not a text</source>
-        <translation>Le champ '%1' n'est pas un texte</translation>
+        <source>The field &apos;%1&apos; is not a text</source>
+        <translation>Le champ « %1 » n&apos;est pas un texte</translation>
     </message>
     <message>
-        <source>The field '%1' is too long</source>
-        <translation>Le champ '%1' est trop long</translation>
+        <source>The field &apos;%1&apos; is too long</source>
+        <translation>Le champ « %1 » est trop long</translation>
     </message>
     <message>
-        <source>The field '%1' is not yes or no</source>
-        <translation>Le champ '%1' n'est ni oui ni non</translation>
+        <source>The field &apos;%1&apos; is not yes or no</source>
+        <translation>Le champ « %1 » n&apos;est ni oui ni non</translation>
     </message>
     <message>
-        <source>The field '%1' is not a list</source>
-        <translation>Le champ '%1' n'est pas une liste</translation>
+        <source>The field &apos;%1&apos; is not a list</source>
+        <translation>Le champ « %1 » n&apos;est pas une liste</translation>
     </message>
     <message>
-        <source>The field '%1' is not a map</source>
-        <translation>Le champ '%1' n'est pas une table</translation>
+        <source>The field &apos;%1&apos; is not a map</source>
+        <translation>Le champ « %1 » n&apos;est pas une table</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
-        <translation>Le message a un champ que son type n'a pas</translation>
+        <translation>Le message a un champ que son type n&apos;a pas</translation>
     </message>
     <message>
-        <source>The field 'cells' does not fit the board</source>
-        <translation>Le champ 'cells' ne correspond pas au plateau</translation>
+        <source>The field &apos;cells&apos; does not fit the board</source>
+        <translation>Le champ « cells » ne correspond pas au plateau</translation>
     </message>
     <message>
-        <source>The marker's cell holds a value</source>
+        <source>The marker&apos;s cell holds a value</source>
         <translation>La case du marqueur contient une valeur</translation>
     </message>
     <message>
-        <source>The field 'scores' does not hold two scores</source>
-        <translation>Le champ 'scores' ne contient pas deux scores</translation>
+        <source>The field &apos;scores&apos; does not hold two scores</source>
+        <translation>Le champ « scores » ne contient pas deux scores</translation>
     </message>
     <message>
-        <source>The field 'record' holds something that is not a move</source>
-        <translation>Le champ 'record' contient autre chose qu'un coup</translation>
+        <source>The field &apos;record&apos; holds something that is not a move</source>
+        <translation>Le champ « record » contient autre chose qu&apos;un coup</translation>
     </message>
     <message>
-        <source>The other side speaks another version of the game's protocol (%1; this program speaks %2)</source>
-        <translation>L'autre côté parle une autre version du protocole du jeu (%1 ; ce programme parle %2)</translation>
+        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>L&apos;autre programme parle une autre version du protocole du jeu (%1 ; ce programme parle %2)</translation>
     </message>
     <message>
         <source>The message is not valid CBOR</source>
-        <translation>Le message n'est pas du CBOR valide</translation>
+        <translation>Le message n&apos;est pas du CBOR valide</translation>
     </message>
     <message>
         <source>The message is not a map</source>
-        <translation>Le message n'est pas une table</translation>
+        <translation>Le message n&apos;est pas une table</translation>
     </message>
     <message>
-        <source>Unknown message type '%1'</source>
-        <translation>Type de message inconnu '%1'</translation>
+        <source>Unknown message type &apos;%1&apos;</source>
+        <translation>Type de message inconnu : « %1 »</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
@@ -434,11 +449,11 @@
     <name>TStream</name>
     <message>
         <source>Cannot open file %s</source>
-        <translation>Impossible d'ouvrir le fichier %s</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %s</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation>Erreur d'écriture du flux</translation>
+        <translation>Erreur d&apos;écriture du flux</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -454,7 +469,7 @@
     <message>
         <source>System Error.  Code: %d.
 %s</source>
-        <translation>Erreur système.  Code : %d.
+        <translation>Erreur système.  Code : %d.
 %s</translation>
     </message>
     <message>
@@ -466,8 +481,8 @@
         <translation>Longueur de chaîne non valide (%d)</translation>
     </message>
     <message>
-        <source>File "%s" does not exist</source>
-        <translation>Le fichier « %s » n'existe pas</translation>
+        <source>File &quot;%s&quot; does not exist</source>
+        <translation>Le fichier « %s » n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -528,7 +543,7 @@
         <translation>Perdu</translation>
     </message>
     <message>
-        <source>the move's number in the game</source>
+        <source>the move&apos;s number in the game</source>
         <translation>le numéro du coup dans la partie</translation>
     </message>
     <message>
@@ -553,7 +568,7 @@
     </message>
     <message>
         <source>the points the move gave away against the best move, counted to the end of the game</source>
-        <translation>les points que le coup a perdus face au meilleur coup, comptés jusqu'à la fin de la partie</translation>
+        <translation>les points que le coup a perdus face au meilleur coup, comptés jusqu&apos;à la fin de la partie</translation>
     </message>
     <message>
         <source>1 point</source>
@@ -576,8 +591,8 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Analysing the game: every move against the Expert search's best move...</source>
-        <translation>Analyse de la partie : chaque coup face au meilleur coup de la recherche Expert…</translation>
+        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
+        <translation>Analyse de la partie : chaque coup face au meilleur coup de la recherche Expert…</translation>
     </message>
     <message>
         <source>%v of %m positions</source>
@@ -589,11 +604,11 @@
     </message>
     <message>
         <source>The analysis was cancelled.</source>
-        <translation>L'analyse a été annulée.</translation>
+        <translation>L&apos;analyse a été annulée.</translation>
     </message>
     <message>
         <source>Done: %m positions searched</source>
-        <translation>Terminé : %m positions examinées</translation>
+        <translation>Terminé : %m positions examinées</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -605,27 +620,27 @@
     </message>
     <message>
         <source>Points lost: %1 %2, %3 %4</source>
-        <translation>Points perdus : %1 %2, %3 %4</translation>
+        <translation>Points perdus : %1 %2, %3 %4</translation>
     </message>
     <message>
         <source>No move lost any points.</source>
-        <translation>Aucun coup n'a perdu de points.</translation>
+        <translation>Aucun coup n&apos;a perdu de points.</translation>
     </message>
     <message>
         <source>Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.</source>
-        <translation>Plus grosse erreur : coup %1, %2 a pris %3 (%4) alors que %5 (%6) était meilleur : %7 perdu(s).</translation>
+        <translation>Plus grosse erreur : coup %1, %2 a pris %3 (%4) alors que %5 (%6) était le meilleur coup, soit une perte de %7.</translation>
     </message>
     <message>
         <source>The chart cannot be shown: %1.</source>
-        <translation>Le graphique ne peut pas être affiché : %1.</translation>
+        <translation>Le graphique ne peut pas être affiché : %1.</translation>
     </message>
     <message>
         <source>Chart of the score difference</source>
-        <translation>Graphique de l'écart de points</translation>
+        <translation>Graphique de l&apos;écart de score</translation>
     </message>
     <message>
         <source>Analysis progress</source>
-        <translation>Progression de l'analyse</translation>
+        <translation>Progression de l&apos;analyse</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -633,11 +648,11 @@
     </message>
     <message>
         <source>No moves analysed yet.</source>
-        <translation>Aucun coup analysé pour l'instant.</translation>
+        <translation>Aucun coup analysé pour l&apos;instant.</translation>
     </message>
     <message>
         <source>%1 minus %2 after each move, moves %3 to %4: %5 at the end, lowest %6 after move %7, highest %8 after move %9. Best play from the first move would end at %10.</source>
-        <translation>%1 moins %2 après chaque coup, coups %3 à %4 : %5 à la fin, au plus bas %6 après le coup %7, au plus haut %8 après le coup %9. Le meilleur jeu dès le premier coup finirait à %10.</translation>
+        <translation>%1 moins %2 après chaque coup, coups %3 à %4 : %5 à la fin, au plus bas %6 après le coup %7, au plus haut %8 après le coup %9. Le meilleur jeu dès le premier coup finirait à %10.</translation>
     </message>
 </context>
 <context>
@@ -668,18 +683,18 @@
     </message>
     <message>
         <source>%1 won the last game</source>
-        <translation>%1 a gagné la dernière partie</translation>
+        <translation>%1 a gagné la partie</translation>
     </message>
     <message>
         <source>%1 resigned the last game</source>
-        <translation>%1 a abandonné la dernière partie</translation>
+        <translation>%1 a abandonné la partie</translation>
     </message>
     <message>
         <source>Draw</source>
         <translation>Match nul</translation>
     </message>
     <message>
-        <source>mark of the last game's size</source>
+        <source>mark of the last game&apos;s size</source>
         <translation>marque de la taille de la dernière partie</translation>
     </message>
     <message>
@@ -687,12 +702,12 @@
         <translation>dernière partie</translation>
     </message>
     <message>
-        <source>%1's colour: %2</source>
-        <translation>Couleur de %1 : %2</translation>
+        <source>%1&apos;s colour: %2</source>
+        <translation>Couleur de %1 : %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
+        <translation>%1, %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -707,7 +722,7 @@
     </message>
     <message>
         <source>Board &amp;size:</source>
-        <translation>&amp;Taille du plateau :</translation>
+        <translation>&amp;Taille du plateau :</translation>
     </message>
     <message>
         <source>&amp;Horizontal (player 1, moves first)</source>
@@ -719,19 +734,19 @@
     </message>
     <message>
         <source>You play:</source>
-        <translation>Vous jouez :</translation>
+        <translation>Vous jouez :</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port :</translation>
     </message>
     <message>
         <source>This machine:</source>
-        <translation>Cette machine :</translation>
+        <translation>Cette machine :</translation>
     </message>
     <message>
         <source>Join code:</source>
-        <translation>Code d'accès :</translation>
+        <translation>Code d&apos;accès :</translation>
     </message>
     <message>
         <source>&amp;Host</source>
@@ -739,19 +754,19 @@
     </message>
     <message>
         <source>(shown once it listens)</source>
-        <translation>(affiché dès l'écoute)</translation>
+        <translation>(affiché une fois la partie hébergée)</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation>Impossible d'écouter sur le port %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le port %1 : %2</translation>
     </message>
     <message>
         <source>Turned away: %1. Still waiting on port %2...</source>
-        <translation>Refusé : %1. Toujours en attente sur le port %2…</translation>
+        <translation>Refusé : %1. Toujours en attente sur le port %2…</translation>
     </message>
     <message>
         <source>Waiting for the other player to join on port %1...</source>
-        <translation>En attente de l'autre joueur sur le port %1…</translation>
+        <translation>En attente de l&apos;autre joueur sur le port %1…</translation>
     </message>
 </context>
 <context>
@@ -765,12 +780,12 @@
         <translation>nom, adresse IPv4 ou IPv6</translation>
     </message>
     <message>
-        <source>Host's &amp;address:</source>
-        <translation>&amp;Adresse de l'hôte :</translation>
+        <source>Host&apos;s &amp;address:</source>
+        <translation>&amp;Adresse de l&apos;hôte :</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port :</translation>
     </message>
     <message>
         <source>six digits</source>
@@ -778,19 +793,19 @@
     </message>
     <message>
         <source>Join &amp;code:</source>
-        <translation>&amp;Code d'accès :</translation>
+        <translation>&amp;Code d&apos;accès :</translation>
     </message>
     <message>
         <source>&amp;Join</source>
         <translation>&amp;Rejoindre</translation>
     </message>
     <message>
-        <source>Type the host's address</source>
-        <translation>Saisissez l'adresse de l'hôte</translation>
+        <source>Type the host&apos;s address</source>
+        <translation>Saisissez l&apos;adresse de l&apos;hôte</translation>
     </message>
     <message>
         <source>The join code is six digits</source>
-        <translation>Le code d'accès compte six chiffres</translation>
+        <translation>Le code d&apos;accès compte six chiffres</translation>
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
@@ -798,7 +813,7 @@
     </message>
     <message>
         <source>Could not join: %1</source>
-        <translation>Impossible de rejoindre : %1</translation>
+        <translation>Impossible de rejoindre : %1</translation>
     </message>
 </context>
 <context>
@@ -837,7 +852,7 @@
     </message>
     <message>
         <source>&amp;Resign</source>
-        <translation>&amp;Abandonner</translation>
+        <translation>A&amp;bandonner</translation>
     </message>
     <message>
         <source>resign and stop game</source>
@@ -881,7 +896,7 @@
     </message>
     <message>
         <source>change to 5 x 5 game</source>
-        <translation>passer au jeu 5 x 5</translation>
+        <translation>passer au plateau 5 x 5</translation>
     </message>
     <message>
         <source>&amp;6 X 6</source>
@@ -889,7 +904,7 @@
     </message>
     <message>
         <source>change to 6 x 6 game</source>
-        <translation>passer au jeu 6 x 6</translation>
+        <translation>passer au plateau 6 x 6</translation>
     </message>
     <message>
         <source>7 X 7</source>
@@ -897,7 +912,7 @@
     </message>
     <message>
         <source>change to 7 x 7 game</source>
-        <translation>passer au jeu 7 x 7</translation>
+        <translation>passer au plateau 7 x 7</translation>
     </message>
     <message>
         <source>&amp;8 x 8</source>
@@ -905,7 +920,7 @@
     </message>
     <message>
         <source>change to 8 x 8 game</source>
-        <translation>passer au jeu 8 x 8</translation>
+        <translation>passer au plateau 8 x 8</translation>
     </message>
     <message>
         <source>&amp;9 x 9</source>
@@ -913,7 +928,7 @@
     </message>
     <message>
         <source>change to 9 x 9 game</source>
-        <translation>passer au jeu 9 x 9</translation>
+        <translation>passer au plateau 9 x 9</translation>
     </message>
     <message>
         <source>1&amp;0 x 10</source>
@@ -921,7 +936,7 @@
     </message>
     <message>
         <source>change to 10 x 10 game</source>
-        <translation>passer au jeu 10 x 10</translation>
+        <translation>passer au plateau 10 x 10</translation>
     </message>
     <message>
         <source>&amp;11 x 11</source>
@@ -929,7 +944,7 @@
     </message>
     <message>
         <source>change to 11 x 11 game</source>
-        <translation>passer au jeu 11 x 11</translation>
+        <translation>passer au plateau 11 x 11</translation>
     </message>
     <message>
         <source>1&amp;2 x 12</source>
@@ -937,11 +952,11 @@
     </message>
     <message>
         <source>change to 12 x 12 game</source>
-        <translation>passer au jeu 12 x 12</translation>
+        <translation>passer au plateau 12 x 12</translation>
     </message>
     <message>
         <source>&amp;Game Board</source>
-        <translation>&amp;Tableau des scores</translation>
+        <translation>Tableau des &amp;scores</translation>
     </message>
     <message>
         <source>show ludrim game board</source>
@@ -965,7 +980,7 @@
     </message>
     <message>
         <source>&amp;How To Use Ludrim</source>
-        <translation>&amp;Utiliser Ludrim</translation>
+        <translation>&amp;Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>Ludrim tutorial</source>
@@ -977,7 +992,7 @@
     </message>
     <message>
         <source>view the help file</source>
-        <translation>afficher le fichier d'aide</translation>
+        <translation>afficher le fichier d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1013,11 +1028,11 @@
     </message>
     <message>
         <source>Are you sure you wish to resign the game?</source>
-        <translation>Voulez-vous vraiment abandonner la partie ?</translation>
+        <translation>Voulez-vous vraiment abandonner la partie ?</translation>
     </message>
     <message>
         <source>To change the game size the current game will need to be stopped. Do you wish to resign?</source>
-        <translation>Pour changer la taille du jeu, la partie en cours doit être arrêtée. Voulez-vous abandonner ?</translation>
+        <translation>Pour changer la taille du plateau, la partie en cours doit être arrêtée. Voulez-vous abandonner ?</translation>
     </message>
     <message>
         <source>Ludrim</source>
@@ -1033,7 +1048,7 @@
     </message>
     <message>
         <source>%1 plays horizontal, %2 plays vertical</source>
-        <translation>%1 joue à l'horizontale, %2 joue à la verticale</translation>
+        <translation>%1 joue à l&apos;horizontale, %2 joue à la verticale</translation>
     </message>
     <message>
         <source>Game File (*.lgf);;All Files (*)</source>
@@ -1044,7 +1059,7 @@
         <translation>Fichier de partie (*.lgf);;Fichier de partie texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>%1's turn - </source>
+        <source>%1&apos;s turn - </source>
         <translation>Au tour de %1 - </translation>
     </message>
     <message>
@@ -1069,7 +1084,7 @@
     </message>
     <message>
         <source>Stopped!</source>
-        <translation>Arrêtée !</translation>
+        <translation>Arrêtée !</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -1081,7 +1096,7 @@
     </message>
     <message>
         <source> - %1, undo starts here</source>
-        <translation> - %1, l'annulation commence ici</translation>
+        <translation> - %1, l&apos;annulation commence ici</translation>
     </message>
     <message>
         <source>Game saved.</source>
@@ -1089,11 +1104,11 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Last cell value: %1</source>
-        <translation>Dernière valeur : %1</translation>
+        <translation>Dernière valeur : %1</translation>
     </message>
     <message>
         <source>&amp;Network Game</source>
@@ -1101,7 +1116,7 @@
     </message>
     <message>
         <source>&amp;Host Game...</source>
-        <translation>&amp;Héberger une partie...</translation>
+        <translation>&amp;Héberger une partie…</translation>
     </message>
     <message>
         <source>host a game for a player on another machine</source>
@@ -1109,7 +1124,7 @@
     </message>
     <message>
         <source>&amp;Join Game...</source>
-        <translation>&amp;Rejoindre une partie...</translation>
+        <translation>&amp;Rejoindre une partie…</translation>
     </message>
     <message>
         <source>join a game hosted on another machine</source>
@@ -1137,11 +1152,11 @@
     </message>
     <message>
         <source>%1 asks for a new %2 x %2 game. Do you wish to play it?</source>
-        <translation>%1 propose une nouvelle partie %2 x %2. Voulez-vous la jouer ?</translation>
+        <translation>%1 propose une nouvelle partie %2 x %2. Voulez-vous la jouer ?</translation>
     </message>
     <message>
         <source>Waiting for %1 to answer...</source>
-        <translation>En attente de la réponse de %1...</translation>
+        <translation>En attente de la réponse de %1…</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1183,7 @@
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation>Par &amp;défaut</translation>
+        <translation>Par dé&amp;faut</translation>
     </message>
     <message>
         <source>clear details and use system defaults</source>
@@ -1188,11 +1203,11 @@
     </message>
     <message>
         <source>Played By The Computer</source>
-        <translation>Joué par l'ordinateur</translation>
+        <translation>Joué par l&apos;ordinateur</translation>
     </message>
     <message>
         <source>how strongly the computer plays</source>
-        <translation>la force de jeu de l'ordinateur</translation>
+        <translation>la force de jeu de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -1216,7 +1231,7 @@
     </message>
     <message>
         <source>Player %1 played by the computer</source>
-        <translation>Joueur %1 joué par l'ordinateur</translation>
+        <translation>Joueur %1 joué par l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Player %1 level</source>
@@ -1224,14 +1239,14 @@
     </message>
     <message>
         <source>Player %1 colour: %2</source>
-        <translation>Couleur du joueur %1 : %2</translation>
+        <translation>Couleur du joueur %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmSelectGameSize</name>
     <message>
         <source>Select Game Size</source>
-        <translation>Taille du jeu</translation>
+        <translation>Taille du plateau</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1249,8 +1264,8 @@
 <context>
     <name>TfrmSplash</name>
     <message>
-        <source>The help file "Help.hlp" could not be found. Reinstall Dudeza Ludrim to restore it.</source>
-        <translation>Le fichier d'aide « Help.hlp » est introuvable. Réinstallez Dudeza Ludrim pour le rétablir.</translation>
+        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <translation>Le fichier d&apos;aide « Help.hlp » est introuvable. Réinstallez Dudeza Ludrim pour le rétablir.</translation>
     </message>
     <message>
         <source>&amp;How To Play</source>
@@ -1306,7 +1321,7 @@
     </message>
     <message>
         <source>double-click to visit our web site: </source>
-        <translation>double-cliquer pour visiter notre site : </translation>
+        <translation>double-cliquer pour visiter notre site : </translation>
     </message>
     <message>
         <source>An intriguing mathematical game of skill for all age ranges</source>
@@ -1318,15 +1333,15 @@
     </message>
     <message>
         <source>click to visit our web site: </source>
-        <translation>cliquer pour visiter notre site : </translation>
+        <translation>cliquer pour visiter notre site : </translation>
     </message>
     <message>
         <source>Dudeza Ludrim is free: play it, share it and enjoy it with family and friends.</source>
-        <translation>Dudeza Ludrim est libre : jouez, partagez, amusez-vous en famille et entre amis.</translation>
+        <translation>Dudeza Ludrim est libre : jouez, partagez, amusez-vous en famille et entre amis.</translation>
     </message>
     <message>
         <source>For more board and puzzle games, visit our web site:</source>
-        <translation>D'autres jeux de plateau et de réflexion sur notre site :</translation>
+        <translation>D&apos;autres jeux de plateau et de réflexion sur notre site :</translation>
     </message>
     <message>
         <source>Dudeza Ludrim logo</source>
