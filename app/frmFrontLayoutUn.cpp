@@ -86,7 +86,10 @@ struct TMenuDef {
 
 const TMenuDef kMenus[] = {
     {"mnuFile", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&File"), {"actLoadGame", "actSaveGame", "-mnuN1", "actQuitGame"}},
-    {"mnuGame", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game"), {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences", "mnuNetwork"}},
+    // The commands added since the first version sit with Resign; Preferences stays last.
+    {"mnuGame", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game"),
+     {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "mnuNetwork", "-mnuN2", "mnuSize",
+      "-mnuN3", "actGameBoard", "actPreferences"}},
     {"mnuHelp", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Help"), {"actContents", "actHowToUse", "-N1", "actAbout"}},
 };
 
