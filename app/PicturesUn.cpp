@@ -1,5 +1,8 @@
 #include "app/PicturesUn.h"
 
+#include "app/LanguageUn.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QResource>
@@ -35,6 +38,16 @@ QPixmap DrawnPixels(const QString& path, const QSize& pixels)
     return QPixmap::fromImage(std::move(image));
 }
 
+// A picture with words on it has a version per language (logo_de.svg beside logo.svg).
+QString InLanguage(const QString& name)
+{
+    const QString language = ProgramLanguage();
+    if (language.isEmpty())
+        return name;
+    const QString translated = name + QLatin1Char('_') + language;
+    return QFile::exists(QStringLiteral(":/images/%1.svg").arg(translated)) ? translated : name;
+}
+
 } // namespace
 
 void LoadPictures()
@@ -46,9 +59,10 @@ void LoadPictures()
     (void)loaded;
 }
 
-QPixmap Picture(const QString& name, const QSize& size, qreal ratio)
+QPixmap Picture(const QString& picture, const QSize& size, qreal ratio)
 {
     LoadPictures();
+    const QString name = InLanguage(picture);
     if (const int scale = DrawnScale(ratio)) {
         QPixmap drawn = DrawnPixels(QStringLiteral(":/images/%1@%2x.rgba").arg(name).arg(scale), size * scale);
         if (!drawn.isNull()) {
