@@ -85,7 +85,7 @@ TfrmHostGame::TfrmHostGame(const QString& LocalName, int Port, QWidget* Owner)
         cbxSize->addItem(tr("%1 x %1").arg(side), side);
     cbxSize->setCurrentIndex(10 - kLudrimMinSide);
     form->addRow(tr("Board &size:"), cbxSize);
-    rbHorizontal = new QRadioButton(tr("&Horizontal (player 1, moves first)"), this);
+    rbHorizontal = new QRadioButton(tr("H&orizontal (player 1, moves first)"), this);
     rbHorizontal->setObjectName(QStringLiteral("rbHorizontal"));
     rbHorizontal->setChecked(true);
     rbVertical = new QRadioButton(tr("&Vertical (player 2)"), this);

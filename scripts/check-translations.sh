@@ -26,14 +26,16 @@ for ts in "$work"/repo/translations/ludrim_*.ts; do
       | grep -o '<source>.*</source>' | sed 's/^/  untranslated: /' | head -40
   fi
 done
-# The desktop entry and the AppStream metadata speak every shipped language too.
+# The desktop entry, the AppStream metadata and the game file's type speak every shipped language too.
 desktop=resources/example.dudeza_games.Ludrim.desktop
 metainfo=resources/example.dudeza_games.Ludrim.metainfo.xml
+mime=resources/ludrim-mime.xml
 for ts in translations/ludrim_*.ts; do
   lang=$(basename "$ts" .ts); lang=${lang#ludrim_}
   for key in GenericName Comment Keywords; do
     grep -q "^$key\[$lang\]=" "$desktop" || { echo "$desktop: no $key[$lang]"; failed=1; }
   done
+  grep -q "<comment xml:lang=\"$lang\">" "$mime" || { echo "$mime: no <comment> in $lang"; failed=1; }
   for tag in summary p li caption; do
     english=$(grep -c "<$tag>" "$metainfo" || true)
     translated=$(grep -c "<$tag xml:lang=\"$lang\">" "$metainfo" || true)

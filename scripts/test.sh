@@ -2,6 +2,8 @@
 # Installs what is missing, then builds and runs the whole test suite:
 #  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests,
 #     a check that every shipped language translates every text (scripts/check-translations.sh),
+#     that each language's help tells every menu command (scripts/check-help.sh) and that French
+#     texts have their no-break spaces (scripts/check-typography.sh),
 #     then an install of it into a temporary prefix, checked with desktop-file-validate and appstreamcli,
 #     its Debian package (CPack), checked with lintian, and a whole game played through the
 #     accessibility bus as a screen reader reads it;
@@ -22,6 +24,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Translations: every shipped language complete"
 bash scripts/check-translations.sh
+
+echo "== Help: every menu command, with its key, in each language's help"
+bash scripts/check-help.sh build
+
+echo "== French typography: a no-break space before : ; ! ? and inside « »"
+bash scripts/check-typography.sh
 
 echo "== Install into a temporary prefix and validate it"
 bash scripts/check-install.sh build

@@ -725,10 +725,6 @@
         <translation>Brett&amp;größe:</translation>
     </message>
     <message>
-        <source>&amp;Horizontal (player 1, moves first)</source>
-        <translation>&amp;Waagerecht (Spieler 1, zieht zuerst)</translation>
-    </message>
-    <message>
         <source>&amp;Vertical (player 2)</source>
         <translation>&amp;Senkrecht (Spieler 2)</translation>
     </message>
@@ -767,6 +763,10 @@
     <message>
         <source>Waiting for the other player to join on port %1...</source>
         <translation>Warte auf Port %1, bis der andere Spieler beitritt …</translation>
+    </message>
+    <message>
+        <source>H&amp;orizontal (player 1, moves first)</source>
+        <translation>&amp;Waagerecht (Spieler 1, zieht zuerst)</translation>
     </message>
 </context>
 <context>

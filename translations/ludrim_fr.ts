@@ -118,7 +118,7 @@
     <name>ParseCommandLine</name>
     <message>
         <source>Dudeza Ludrim: an intriguing mathematical game of skill for all age ranges.</source>
-        <translation>Dudeza Ludrim : un jeu de réflexion captivant avec des nombres, pour tous les âges.</translation>
+        <translation>Dudeza Ludrim&#xa0;: un jeu de réflexion captivant avec des nombres, pour tous les âges.</translation>
     </message>
     <message>
         <source>A saved game (.lgf) to open in the game window.</source>
@@ -155,7 +155,7 @@
     <name>TLudrim</name>
     <message>
         <source>Are you sure you wish to change the size of the game - This will reset your game!</source>
-        <translation>Voulez-vous vraiment changer la taille du plateau ? Votre partie sera réinitialisée !</translation>
+        <translation>Voulez-vous vraiment changer la taille du plateau&#xa0;? Votre partie sera réinitialisée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation>Indice : %1</translation>
+        <translation>Indice&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
-        <translation>Une connexion qui ne parlait pas le protocole du jeu a été refusée : %1</translation>
+        <translation>Une connexion qui ne parlait pas le protocole du jeu a été refusée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The other side did not begin with a hello</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>%1 ended the connection: %2</source>
-        <translation>%1 a mis fin à la connexion : %2</translation>
+        <translation>%1 a mis fin à la connexion&#xa0;: %2</translation>
     </message>
     <message>
         <source>The join code is wrong</source>
@@ -374,35 +374,35 @@
     </message>
     <message>
         <source>The field &apos;%1&apos; is missing</source>
-        <translation>Le champ « %1 » manque</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» manque</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; is not a whole number</source>
-        <translation>Le champ « %1 » n&apos;est pas un nombre entier</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; is out of range</source>
-        <translation>Le champ « %1 » est hors limites</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» est hors limites</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; is not a text</source>
-        <translation>Le champ « %1 » n&apos;est pas un texte</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; is too long</source>
-        <translation>Le champ « %1 » est trop long</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» est trop long</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; is not yes or no</source>
-        <translation>Le champ « %1 » n&apos;est ni oui ni non</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» n&apos;est ni oui ni non</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; is not a list</source>
-        <translation>Le champ « %1 » n&apos;est pas une liste</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» n&apos;est pas une liste</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; is not a map</source>
-        <translation>Le champ « %1 » n&apos;est pas une table</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» n&apos;est pas une table</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>The field &apos;cells&apos; does not fit the board</source>
-        <translation>Le champ « cells » ne correspond pas au plateau</translation>
+        <translation>Le champ «&#xa0;cells&#xa0;» ne correspond pas au plateau</translation>
     </message>
     <message>
         <source>The marker&apos;s cell holds a value</source>
@@ -418,15 +418,15 @@
     </message>
     <message>
         <source>The field &apos;scores&apos; does not hold two scores</source>
-        <translation>Le champ « scores » ne contient pas deux scores</translation>
+        <translation>Le champ «&#xa0;scores&#xa0;» ne contient pas deux scores</translation>
     </message>
     <message>
         <source>The field &apos;record&apos; holds something that is not a move</source>
-        <translation>Le champ « record » contient autre chose qu&apos;un coup</translation>
+        <translation>Le champ «&#xa0;record&#xa0;» contient autre chose qu&apos;un coup</translation>
     </message>
     <message>
         <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
-        <translation>L&apos;autre programme parle une autre version du protocole du jeu (%1 ; ce programme parle %2)</translation>
+        <translation>L&apos;autre programme parle une autre version du protocole du jeu (%1&#xa0;; ce programme parle %2)</translation>
     </message>
     <message>
         <source>The message is not valid CBOR</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Unknown message type &apos;%1&apos;</source>
-        <translation>Type de message inconnu : « %1 »</translation>
+        <translation>Type de message inconnu&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
@@ -469,7 +469,7 @@
     <message>
         <source>System Error.  Code: %d.
 %s</source>
-        <translation>Erreur système.  Code : %d.
+        <translation>Erreur système.  Code&#xa0;: %d.
 %s</translation>
     </message>
     <message>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>File &quot;%s&quot; does not exist</source>
-        <translation>Le fichier « %s » n&apos;existe pas</translation>
+        <translation>Le fichier «&#xa0;%s&#xa0;» n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
-        <translation>Analyse de la partie : chaque coup face au meilleur coup de la recherche Expert…</translation>
+        <translation>Analyse de la partie&#xa0;: chaque coup face au meilleur coup de la recherche Expert…</translation>
     </message>
     <message>
         <source>%v of %m positions</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Done: %m positions searched</source>
-        <translation>Terminé : %m positions examinées</translation>
+        <translation>Terminé&#xa0;: %m positions examinées</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>Points lost: %1 %2, %3 %4</source>
-        <translation>Points perdus : %1 %2, %3 %4</translation>
+        <translation>Points perdus&#xa0;: %1 %2, %3 %4</translation>
     </message>
     <message>
         <source>No move lost any points.</source>
@@ -628,11 +628,11 @@
     </message>
     <message>
         <source>Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.</source>
-        <translation>Plus grosse erreur : coup %1, %2 a pris %3 (%4) alors que %5 (%6) était le meilleur coup, soit une perte de %7.</translation>
+        <translation>Plus grosse erreur&#xa0;: coup %1, %2 a pris %3 (%4) alors que %5 (%6) était le meilleur coup, soit une perte de %7.</translation>
     </message>
     <message>
         <source>The chart cannot be shown: %1.</source>
-        <translation>Le graphique ne peut pas être affiché : %1.</translation>
+        <translation>Le graphique ne peut pas être affiché&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Chart of the score difference</source>
@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>%1 minus %2 after each move, moves %3 to %4: %5 at the end, lowest %6 after move %7, highest %8 after move %9. Best play from the first move would end at %10.</source>
-        <translation>%1 moins %2 après chaque coup, coups %3 à %4 : %5 à la fin, au plus bas %6 après le coup %7, au plus haut %8 après le coup %9. Le meilleur jeu dès le premier coup finirait à %10.</translation>
+        <translation>%1 moins %2 après chaque coup, coups %3 à %4&#xa0;: %5 à la fin, au plus bas %6 après le coup %7, au plus haut %8 après le coup %9. Le meilleur jeu dès le premier coup finirait à %10.</translation>
     </message>
 </context>
 <context>
@@ -703,11 +703,11 @@
     </message>
     <message>
         <source>%1&apos;s colour: %2</source>
-        <translation>Couleur de %1 : %2</translation>
+        <translation>Couleur de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
+        <translation>%1, %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -722,11 +722,7 @@
     </message>
     <message>
         <source>Board &amp;size:</source>
-        <translation>&amp;Taille du plateau :</translation>
-    </message>
-    <message>
-        <source>&amp;Horizontal (player 1, moves first)</source>
-        <translation>&amp;Horizontal (joueur 1, joue en premier)</translation>
+        <translation>&amp;Taille du plateau&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Vertical (player 2)</source>
@@ -734,19 +730,19 @@
     </message>
     <message>
         <source>You play:</source>
-        <translation>Vous jouez :</translation>
+        <translation>Vous jouez&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <source>This machine:</source>
-        <translation>Cette machine :</translation>
+        <translation>Cette machine&#xa0;:</translation>
     </message>
     <message>
         <source>Join code:</source>
-        <translation>Code d&apos;accès :</translation>
+        <translation>Code d&apos;accès&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Host</source>
@@ -758,15 +754,19 @@
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation>Impossible d&apos;ouvrir le port %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le port %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Turned away: %1. Still waiting on port %2...</source>
-        <translation>Refusé : %1. Toujours en attente sur le port %2…</translation>
+        <translation>Refusé&#xa0;: %1. Toujours en attente sur le port %2…</translation>
     </message>
     <message>
         <source>Waiting for the other player to join on port %1...</source>
         <translation>En attente de l&apos;autre joueur sur le port %1…</translation>
+    </message>
+    <message>
+        <source>H&amp;orizontal (player 1, moves first)</source>
+        <translation>&amp;Horizontal (joueur 1, joue en premier)</translation>
     </message>
 </context>
 <context>
@@ -781,11 +781,11 @@
     </message>
     <message>
         <source>Host&apos;s &amp;address:</source>
-        <translation>&amp;Adresse de l&apos;hôte :</translation>
+        <translation>&amp;Adresse de l&apos;hôte&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <source>six digits</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Join &amp;code:</source>
-        <translation>&amp;Code d&apos;accès :</translation>
+        <translation>&amp;Code d&apos;accès&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Could not join: %1</source>
-        <translation>Impossible de rejoindre : %1</translation>
+        <translation>Impossible de rejoindre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1028,11 +1028,11 @@
     </message>
     <message>
         <source>Are you sure you wish to resign the game?</source>
-        <translation>Voulez-vous vraiment abandonner la partie ?</translation>
+        <translation>Voulez-vous vraiment abandonner la partie&#xa0;?</translation>
     </message>
     <message>
         <source>To change the game size the current game will need to be stopped. Do you wish to resign?</source>
-        <translation>Pour changer la taille du plateau, la partie en cours doit être arrêtée. Voulez-vous abandonner ?</translation>
+        <translation>Pour changer la taille du plateau, la partie en cours doit être arrêtée. Voulez-vous abandonner&#xa0;?</translation>
     </message>
     <message>
         <source>Ludrim</source>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Stopped!</source>
-        <translation>Arrêtée !</translation>
+        <translation>Arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -1104,11 +1104,11 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Last cell value: %1</source>
-        <translation>Dernière valeur : %1</translation>
+        <translation>Dernière valeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Network Game</source>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>%1 asks for a new %2 x %2 game. Do you wish to play it?</source>
-        <translation>%1 propose une nouvelle partie %2 x %2. Voulez-vous la jouer ?</translation>
+        <translation>%1 propose une nouvelle partie %2 x %2. Voulez-vous la jouer&#xa0;?</translation>
     </message>
     <message>
         <source>Waiting for %1 to answer...</source>
@@ -1239,7 +1239,7 @@
     </message>
     <message>
         <source>Player %1 colour: %2</source>
-        <translation>Couleur du joueur %1 : %2</translation>
+        <translation>Couleur du joueur %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1265,7 @@
     <name>TfrmSplash</name>
     <message>
         <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
-        <translation>Le fichier d&apos;aide « Help.hlp » est introuvable. Réinstallez Dudeza Ludrim pour le rétablir.</translation>
+        <translation>Le fichier d&apos;aide «&#xa0;Help.hlp&#xa0;» est introuvable. Réinstallez Dudeza Ludrim pour le rétablir.</translation>
     </message>
     <message>
         <source>&amp;How To Play</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>double-click to visit our web site: </source>
-        <translation>double-cliquer pour visiter notre site : </translation>
+        <translation>double-cliquer pour visiter notre site&#xa0;: </translation>
     </message>
     <message>
         <source>An intriguing mathematical game of skill for all age ranges</source>
@@ -1333,15 +1333,15 @@
     </message>
     <message>
         <source>click to visit our web site: </source>
-        <translation>cliquer pour visiter notre site : </translation>
+        <translation>cliquer pour visiter notre site&#xa0;: </translation>
     </message>
     <message>
         <source>Dudeza Ludrim is free: play it, share it and enjoy it with family and friends.</source>
-        <translation>Dudeza Ludrim est libre : jouez, partagez, amusez-vous en famille et entre amis.</translation>
+        <translation>Dudeza Ludrim est libre&#xa0;: jouez, partagez, amusez-vous en famille et entre amis.</translation>
     </message>
     <message>
         <source>For more board and puzzle games, visit our web site:</source>
-        <translation>D&apos;autres jeux de plateau et de réflexion sur notre site :</translation>
+        <translation>D&apos;autres jeux de plateau et de réflexion sur notre site&#xa0;:</translation>
     </message>
     <message>
         <source>Dudeza Ludrim logo</source>

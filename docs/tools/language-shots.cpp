@@ -1,6 +1,7 @@
 // Pictures of the program's real windows in one language, for docs/: the front screen, the game
-// window during a game, the preferences, the score board after a game and the Game menu.
-// language-shots <language, e.g. de> <output folder>; run it under X (xvfb-run) or offscreen.
+// window during a game, the preferences, the score board after a game (a player of twelve letters
+// resigned it), the Game menu and the help.
+// language-shots <language: en, de, fr> <output folder>; run it under X (xvfb-run) or offscreen.
 #include "app/ApplicationWindowsUn.h"
 #include "app/LanguageUn.h"
 #include "app/frmAboutUn.h"
@@ -13,6 +14,7 @@
 #include "toolkit/gui/ApplicationUn.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,11 +46,12 @@ int main(int argc, char** argv)
     application.SetTitle(QStringLiteral("Dudeza Ludrim"));
     const QString language = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("de");
     const QDir out(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("."));
-    if (InstallTranslators(QCoreApplication::applicationDirPath(), {language}) != language) {
+    const bool english = language == QLatin1String("en");
+    if (InstallTranslators(QCoreApplication::applicationDirPath(), {language}) != (english ? QString() : language)) {
         std::fprintf(stderr, "no catalogue for %s\n", qPrintable(language));
         return 1;
     }
-    const QString suffix = QLatin1Char('-') + language + QStringLiteral(".png");
+    const QString suffix = english ? QStringLiteral(".png") : QLatin1Char('-') + language + QStringLiteral(".png");
     QTemporaryDir data; // the default names of the language, as on a first start
     TApplicationWindows windows(data.path().toStdString() + "/");
     windows.Show();
@@ -91,8 +94,23 @@ int main(int argc, char** argv)
     Save(menu, out, QStringLiteral("game-menu") + suffix);
     menu->hide();
 
+    // The help, at its contents.
+    game->findChild<QAction*>(QStringLiteral("actContents"))->trigger();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("HelpViewer") && window->isVisible()) {
+            Save(window, out, QStringLiteral("help") + suffix);
+            window->hide();
+        }
+
+    // The longest banner: a player of twelve letters resigned the last game.
+    TLudrimGamePreferences& players = game->UserPreferences();
+    players.SetPlayer1Name("Bartholom\xc3\xa4us");
+    players.SetPlayer2Name("Maximilienne");
+    players.SetPlayer2IsComputer(true);
+    game->StartGame(lgs8x8);
     TfrmGameBoard* board = windows.GameBoard();
     board->RecordGameResult(lgs8x8, lgrPlayer1Won);
+    board->RecordGameResult(lgs8x8, lgrPlayer1GivenUp);
     board->show();
     Save(board, out, QStringLiteral("score-board") + suffix);
     board->hide();

@@ -93,8 +93,9 @@ TEST(Pictures, ThoseDrawnAheadOfTimeAreTheirSvgsAtEachRatio)
         const char* Name;
         QSize Size;
     };
-    const TCase cases[] = {{"logo", {187, 110}},   {"howtoplay", {32, 32}}, {"play", {32, 32}},
-                           {"preferences", {32, 32}}, {"exit", {32, 32}}};
+    const TCase cases[] = {{"logo", {187, 110}},        {"logo_de", {187, 110}}, {"logo_fr", {187, 110}},
+                           {"howtoplay", {32, 32}},      {"play", {32, 32}},      {"preferences", {32, 32}},
+                           {"exit", {32, 32}}};
     for (const TCase& c : cases)
         for (int scale = 1; scale <= 2; ++scale) {
             SCOPED_TRACE(std::string(c.Name) + " x" + std::to_string(scale));
