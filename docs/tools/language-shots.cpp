@@ -107,7 +107,15 @@ int main(int argc, char** argv)
     players.SetPlayer1Name("Bartholom\xc3\xa4us");
     players.SetPlayer2Name("Maximilienne");
     players.SetPlayer2IsComputer(true);
+    // The game above is still on: its question ("resign?") is answered No, the names still apply.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    answer.start(50);
     game->StartGame(lgs8x8);
+    answer.stop();
     TfrmGameBoard* board = windows.GameBoard();
     board->RecordGameResult(lgs8x8, lgrPlayer1Won);
     board->RecordGameResult(lgs8x8, lgrPlayer1GivenUp);
