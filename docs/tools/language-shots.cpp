@@ -6,6 +6,7 @@
 #include "app/LanguageUn.h"
 #include "app/frmAboutUn.h"
 #include "app/frmFrontUn.h"
+#include "app/frmNetGameUn.h"
 #include "app/frmSelectGameSizeUn.h"
 #include "app/frmSplashUn.h"
 #include "engine/LudrimUn.h"
@@ -93,6 +94,16 @@ int main(int argc, char** argv)
     menu->popup(game->mapToGlobal(QPoint(40, game->menuBar()->height())));
     Save(menu, out, QStringLiteral("game-menu") + suffix);
     menu->hide();
+
+    // The network game's dialogs, as they open (nothing listens or connects).
+    {
+        TfrmHostGame host(QStringLiteral("Ann"), 47170, game);
+        host.show();
+        Save(&host, out, QStringLiteral("host-dialog") + suffix);
+        TfrmJoinGame join(QStringLiteral("Bob"), 47170, {QStringLiteral("192.0.2.7")}, game);
+        join.show();
+        Save(&join, out, QStringLiteral("join-dialog") + suffix);
+    }
 
     // The help, at its contents.
     game->findChild<QAction*>(QStringLiteral("actContents"))->trigger();
