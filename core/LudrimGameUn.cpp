@@ -233,7 +233,6 @@ void TLudrimGame::Stop()
         return;
     CancelTurn();
     FSession.Stop();
-    FSession.End();
     Ended();
 }
 

@@ -38,6 +38,12 @@ int TLudrimComputerPlayer::MoveDue(const TLudrimPosition& Position, TLudrimLevel
 {
     if (Level == TLudrimLevel::Classic)
         return TLudrimClassicPlayer::MoveDue(Position, Level);
+    const int move = SearchDue(Position, Level);
+    return Position.IsLegal(move) ? move : TLudrimClassicPlayer::MoveDue(Position, Level);
+}
+
+int TLudrimComputerPlayer::SearchDue(const TLudrimPosition& Position, TLudrimLevel Level)
+{
     int move = -1;
     if (FOnThread) {
         if (!FSearching)
@@ -50,7 +56,7 @@ int TLudrimComputerPlayer::MoveDue(const TLudrimPosition& Position, TLudrimLevel
             FComputer = std::make_unique<TLudrimComputer>(Level, FMoveTimeMs);
         move = FComputer->Choose(Position);
     }
-    return Position.IsLegal(move) ? move : TLudrimClassicPlayer::MoveDue(Position, Level);
+    return Position.IsLegal(move) ? move : -1;
 }
 
 void TLudrimComputerPlayer::Cancel()

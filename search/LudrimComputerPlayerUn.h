@@ -20,6 +20,9 @@ public:
     // The search's budget is shorter than the delay, so the wait here is normally over at once.
     // A search that found no legal move gives Classic's choice.
     int MoveDue(const TLudrimPosition& Position, TLudrimLevel Level) override;
+    // A searching level's move alone (-1 when the search found none), for a caller that falls back
+    // to its own classic choice (the board, which shows its counts).
+    int SearchDue(const TLudrimPosition& Position, TLudrimLevel Level);
     void Cancel() override;
     // A search runs on the worker thread.
     bool Thinking() const { return FJob && !FJob->Finished(); }
