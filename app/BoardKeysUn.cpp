@@ -49,10 +49,8 @@ bool TBoardKeys::InLine(TGridCoord cell) const
 
 bool TBoardKeys::PressTakes(int x, int y) const
 {
-    if (FEngine->MoveRunning() || !PersonToMove())
-        return false;
     const TGridCoord cell = FEngine->CellAtPoint(x, y);
-    return cell.Col >= 0 && cell.Row >= 0 && InLine(cell) && FEngine->IsCellAvailable(cell.Col, cell.Row);
+    return FEngine->MayTakeCell(cell.Col, cell.Row);
 }
 
 TGridCoord TBoardKeys::NextAvailable(TGridCoord from, int step) const

@@ -25,9 +25,6 @@
 
 namespace {
 
-// Where a game cut off by a lost connection is kept, in the program's data folder.
-const char* const kNetGameFile = "Network Game.lgf";
-
 QStringList QAddresses(const std::vector<std::string>& addresses)
 {
     QStringList all;
@@ -79,12 +76,12 @@ void TfrmLudrimGame::actHostGameExecute()
 {
     if (FEngine->GameInProgress() || FEngine->MoveRunning())
         return;
-    TLudrimNetSettings net = LoadNetSettings(FData.ProgramFolder());
+    TLudrimNetSettings net = FData.NetSettings();
     TfrmHostGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     net.Port = dialog.Port();
-    TApplication::Guard([this, &net] { SaveNetSettings(net, FData.ProgramFolder()); });
+    TApplication::Guard([this, &net] { FData.SaveNetSettings(net); });
     PlayNetGame(dialog.TakeGame());
 }
 
@@ -95,7 +92,7 @@ void TfrmLudrimGame::actJoinGameExecute()
     const bool rejoin = FNetGame && !FNetGame->IsConnected() && FNetGame->Role() == TLudrimNetGame::TRole::Joiner;
     if (FEngine->GameInProgress() && !rejoin)
         return;
-    TLudrimNetSettings net = LoadNetSettings(FData.ProgramFolder());
+    TLudrimNetSettings net = FData.NetSettings();
     TfrmJoinGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, QAddresses(net.Addresses), this);
     // A game cut off goes on from where it stood when its host has it too.
     if (rejoin)
@@ -104,7 +101,7 @@ void TfrmLudrimGame::actJoinGameExecute()
     if (joined) {
         net.Port = dialog.Port();
         net.Addresses = StdAddresses(dialog.Addresses());
-        TApplication::Guard([this, &net] { SaveNetSettings(net, FData.ProgramFolder()); });
+        TApplication::Guard([this, &net] { FData.SaveNetSettings(net); });
         PlayNetGame(dialog.TakeGame());
     } else if (rejoin) {
         FNetGame = dialog.TakeKeptGame();
@@ -202,7 +199,7 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
         return;
     ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost").arg(PeerName));
     if (FEngine->IsPlaying())
-        FEngine->SaveGame(FData.ProgramFolder() + kNetGameFile);
+        FEngine->SaveGame(FData.NetGamePath());
     UpdateNetActions();
 }
 

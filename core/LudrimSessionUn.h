@@ -68,8 +68,12 @@ public:
     void End();
     // The player to move gives up (a person) or the user stops the computer's game; then End.
     void Resign();
-    // Marks the game as stopped by the user (a new board size); End finishes it.
-    void Stop() { FResult = lgrUserStoppedGame; }
+    // Ends the game as stopped by the user (a new board size, a network game cut short), not by the scores.
+    void Stop()
+    {
+        FResult = lgrUserStoppedGame;
+        End();
+    }
 
     // --- the record, undo and redo ---
     const TLudrimPosition& Start() const { return FStart; }

@@ -2,6 +2,7 @@
 
 namespace {
 const char* const kScoreBoardFileName = "ScoreBrd.dat"; // the short name existing installations hold
+const char* const kNetGameFileName = "Network Game.lgf";
 }
 
 TLudrimProgramData::TLudrimProgramData(TGameBoardModel& ScoreBoard, const std::string& ProgramFolder)
@@ -35,4 +36,19 @@ void TLudrimProgramData::Save()
 {
     SaveSettings(FPreferences, FProgramFolder);
     SaveScoreBoard();
+}
+
+TLudrimNetSettings TLudrimProgramData::NetSettings() const
+{
+    return LoadNetSettings(FProgramFolder);
+}
+
+void TLudrimProgramData::SaveNetSettings(const TLudrimNetSettings& Net)
+{
+    ::SaveNetSettings(Net, FProgramFolder);
+}
+
+std::string TLudrimProgramData::NetGamePath() const
+{
+    return FProgramFolder + kNetGameFileName;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The program's data and its two files: the preferences with "Settings.dat" and the score board's
-// tallies with "ScoreBrd.dat". The one owner of both files: it loads them at start and saves them
-// once at the end, whatever order the windows go in; the windows only edit what it holds.
+// The program's data and its files: the preferences with "Settings.dat" and the score board's
+// tallies with "ScoreBrd.dat", loaded at start and saved once at the end, whatever order the
+// windows go in; the network game's section of "Settings.dat" and the place of the network game
+// kept after a lost connection. The one owner of the files: the windows only edit what it holds.
 #include "prefs/LudrimPrefsUn.h"
 #include "prefs/SettingsUn.h"
 #include "scoreboard/GameBoardScoresUn.h"
@@ -29,6 +30,13 @@ public:
     void LoadScoreBoard();
     // At the end: "Settings.dat", then "ScoreBrd.dat"; a refused write raises and skips the rest.
     void Save();
+
+    // The network game's "[Network]" section of "Settings.dat", read when a network command opens
+    // and written (its keys only, the rest of the file kept) when one is accepted; raises as Save.
+    TLudrimNetSettings NetSettings() const;
+    void SaveNetSettings(const TLudrimNetSettings& Net);
+    // Where a network game cut off by a lost connection is kept: "Network Game.lgf".
+    std::string NetGamePath() const;
 
 private:
     std::string ScoreBoardPath() const;

@@ -305,15 +305,7 @@ QString LudrimCellName(const TLudrim& engine, int Col, int Row)
 
 bool LudrimMayTakeCell(const TLudrim& engine, int Col, int Row)
 {
-    if (!engine.IsPlaying() || engine.MoveRunning() || !OnBoard(engine, Col, Row) ||
-        Col >= engine.BoardSide() || Row >= engine.BoardSide())
-        return false;
-    const int mover = engine.CurrentPlayer();
-    if ((mover == 0 ? engine.Player1Type() : engine.Player2Type()) != ptHuman)
-        return false;
-    const TLudrimLine line = engine.CurrentLine();
-    const bool inLine = line.DCol != 0 ? Row == line.Row : Col == line.Col;
-    return inLine && engine.IsCellAvailable(Col, Row);
+    return OnBoard(engine, Col, Row) && engine.MayTakeCell(Col, Row);
 }
 
 // Posted, so that an assistive technology's call returns at once and does not wait through the

@@ -4,21 +4,7 @@
 
 int TLudrim::ChooseComputerMove()
 {
-    return ChooseLineMove(CurrentPlayer());
-}
-
-int TLudrim::ChooseHorizontalMove()
-{
-    return ChooseLineMove(0);
-}
-
-int TLudrim::ChooseVerticalMove()
-{
-    return ChooseLineMove(1);
-}
-
-int TLudrim::ChooseLineMove(int player)
-{
+    const int player = CurrentPlayer();
     TLudrimPosition position = Pos();
     position.SetMover(player);
     const bool vertical = player == 1;

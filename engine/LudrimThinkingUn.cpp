@@ -37,7 +37,7 @@ TLudrimLevel TLudrim::LevelOf(int player)
 
 bool TLudrim::Thinking() const
 {
-    return (FThinker && !FThinker->Finished()) || (FHinter && !FHinter->Finished());
+    return FComputers[0]->Thinking() || FComputers[1]->Thinking() || (FHinter && !FHinter->Finished());
 }
 
 // Started with the computer's delay; the move is taken when the delay is over.
@@ -45,37 +45,22 @@ void TLudrim::StartThinking()
 {
     const int player = CurrentPlayer();
     const TLudrimLevel level = LevelOf(player);
-    if (level == TLudrimLevel::Classic)
-        return;
-    if (!FThinker)
-        FThinker = std::make_unique<TLudrimJob>();
-    FThoughtMove = -1;
-    // Only the job touches the players: Start waits for the last one to end. A player is made on
-    // the worker too, as clearing its large table would stall the window for tens of milliseconds.
-    FThinker->Start([this, position = Pos(), player, level](const std::atomic<bool>& cancel) {
-        auto& computer = FComputers[player];
-        if (!computer || computer->Level() != level)
-            computer = std::make_unique<TLudrimComputer>(level);
-        const int move = computer->Choose(position, &cancel);
-        if (!cancel)
-            FThoughtMove = move;
-    });
+    if (level != TLudrimLevel::Classic)
+        FComputers[player]->TurnBegins(Pos(), level);
 }
 
 // The search's budget is shorter than the delay, so this wait is normally over at once.
 int TLudrim::TakeThoughtMove()
 {
-    if (!FThinker)
-        StartThinking();
-    FThinker->Wait();
-    const int move = FThoughtMove.exchange(-1);
-    return Pos().IsLegal(move) ? move : ChooseComputerMove();
+    const int player = CurrentPlayer();
+    const int move = FComputers[player]->SearchDue(Pos(), FSession.PlayerLevel(player));
+    return move >= 0 ? move : ChooseComputerMove();
 }
 
 bool TLudrim::StopThinking()
 {
-    if (FThinker)
-        FThinker->Cancel();
+    for (const auto& computer : FComputers)
+        computer->Cancel();
     return HideHint(); // cancels the hint's search too
 }
 

@@ -59,6 +59,8 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
     };
     FSession.SetPlayerType(0, ptHuman);
     FSession.SetPlayerType(1, ptComputer);
+    for (auto& computer : FComputers)
+        computer = std::make_unique<TLudrimComputerPlayer>();
     OnMouseDown = [this](QObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         if (!Tell(&TFollower::BeforeMouseDown))
             return;
@@ -72,7 +74,8 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
 TLudrim::~TLudrim()
 {
     FDestroying = true;
-    FThinker.reset();
+    for (auto& computer : FComputers)
+        computer.reset();
     FHinter.reset();
     FFlashTimer->SetEnabled(false);
     FComputerTimer->SetEnabled(false);
@@ -163,14 +166,20 @@ int TLudrim::CountPossibleMoves() const
     return count;
 }
 
+bool TLudrim::MayTakeCell(int Col, int Row) const
+{
+    if (FMoveRunning || !IsPlaying() || !FSession.PersonToMove() || Col < 0 || Row < 0 || Col >= BoardSide() ||
+        Row >= BoardSide())
+        return false;
+    const bool inLine = Pos().Mover() == 0 ? Row == MarkerRow() : Col == MarkerCol();
+    return inLine && Pos().IsLegal(Pos().Mover() == 0 ? Col : Row);
+}
+
 void TLudrim::BoardMouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    if (FMoveRunning || !IsPlaying() || FSession.PlayerType(CurrentPlayer()) != ptHuman)
-        return;
     const TGridCoord cell = CellAtPoint(X, Y);
-    if (cell.Col < 0 || cell.Row < 0)
-        return;
-    ChooseCell(cell.Col, cell.Row);
+    if (MayTakeCell(cell.Col, cell.Row))
+        ChooseCell(cell.Col, cell.Row);
 }
 
 void TLudrim::ChooseCell(int Col, int Row)
@@ -262,8 +271,10 @@ void TLudrim::FinishTurn()
 
 bool TLudrim::CheckGameOver()
 {
+    // The count is shown (each cell of the line blinks aqua); the session alone says whether it ends.
     const TLudrimLine line = CurrentLine();
-    if (CountAvailableInLine(line.Col, line.Row, line.DCol, line.DRow) != 0)
+    CountAvailableInLine(line.Col, line.Row, line.DCol, line.DRow);
+    if (!FSession.EndIfOver())
         return false;
     EndGame();
     return true;
@@ -309,8 +320,9 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
     if (!GenerateBoard())
         return;
     FSession.ClearRecord();
+    const bool wasPlaying = IsPlaying();
     FSession.Stop();
-    if (IsPlaying() && !EndGame())
+    if (wasPlaying && !EndGame())
         return;
     if (Tell(&TFollower::BeforeSizeChanged))
         Notify(OnSizeChanged);

@@ -12,6 +12,7 @@
 #include "grid/GameGridUn.h"
 #include "prefs/LudrimPrefsUn.h"
 #include "search/LudrimAnalysisUn.h"
+#include "search/LudrimComputerPlayerUn.h"
 #include "search/LudrimJobUn.h"
 #include "search/LudrimLevelUn.h"
 #include "toolkit/DateTimeUn.h"
@@ -47,8 +48,6 @@ class TLudrim : public TCustomGameGrid {
     Q_OBJECT
 
 public:
-    static constexpr int NoValue = kLudrimNoValue; // the computer's "no value" mark
-
     explicit TLudrim(QWidget* owner);
     ~TLudrim() override;
 
@@ -99,7 +98,6 @@ public:
     void SetCurrentPlayer(int player);
     void SetMarkerPosition(int col, int row);
     void SetPlayerScore(int player, int score) { Pos().SetScore(player, score); }
-    void SetLastCellValue(int value) { Pos().SetLastValue(value); }
     // Reads every cell's text into the session's position: a board laid out by hand. A text that
     // is neither "<?>", "--" nor an integer raises the conversion error.
     void TakePositionFromCells();
@@ -116,6 +114,9 @@ public:
     TLudrimLine CurrentLine() const;
     int CountAvailableInLine(int Col, int Row, int DCol, int DRow);
     int CountPossibleMoves() const;
+    // The one question for every way a person takes a cell (click, keys, screen reader): a game
+    // runs, no move is being made, a person is to move and the cell is available in its line.
+    bool MayTakeCell(int Col, int Row) const;
     void ChooseCell(int Col, int Row);
     void MakeMove(int I);
     // A person's move of index I is about to be made from a click or a key; false refuses it
@@ -156,8 +157,6 @@ public:
 
     // --- the computer ---
     int ChooseComputerMove();
-    int ChooseHorizontalMove();
-    int ChooseVerticalMove();
 
     // --- events (called only when assigned, the engine as sender) ---
     TLudrimOnScoreEvent OnScore;
@@ -280,7 +279,6 @@ private:
     bool StopThinking();
     void HintFound(int move, TLudrimPosition position);
     bool HideHint();
-    int ChooseLineMove(int player);
     // Raises the grid's error for a cell off the board.
     void CheckCell(int Col, int Row) const;
 
@@ -299,9 +297,8 @@ private:
     TDateTime FLastSaved = 0;
     int FPossibleMoves = 0;
 
-    std::unique_ptr<TLudrimComputer> FComputers[2];
-    std::atomic<int> FThoughtMove{-1};
-    std::unique_ptr<TLudrimJob> FThinker; // after the computers: it ends before they go
+    // The computer of each side: its search runs on a worker thread during the delay.
+    std::unique_ptr<TLudrimComputerPlayer> FComputers[2];
     std::unique_ptr<TLudrimJob> FHinter;
     QWidget* FHintFrame = nullptr;
 

@@ -1,8 +1,8 @@
 // The match: boards from consecutive seeds, each played with both levels on both sides.
 #include "match/LudrimMatchUn.h"
 
+#include "core/LudrimGameUn.h"
 #include "core/LudrimGenerateUn.h"
-#include "core/LudrimSessionUn.h"
 #include "toolkit/SysUtilsUn.h"
 
 #include <algorithm>
@@ -197,24 +197,45 @@ int LudrimCommandMain(const char* Name, const char* Usage, const std::vector<std
     }
 }
 
+namespace {
+// A computer of the match as a player of the game: it chooses when its move is due, on the board's
+// own thread, and counts its moves and time.
+class TMatchPlayer : public TLudrimPlayer {
+public:
+    TMatchPlayer(TLudrimComputer& Computer, int& Moves, double& Seconds)
+        : FComputer(Computer), FMoves(Moves), FSeconds(Seconds)
+    {
+    }
+    TPlayerType Kind() const override { return ptComputer; }
+    int MoveDue(const TLudrimPosition& Position, TLudrimLevel) override
+    {
+        const TClock::time_point begun = TClock::now();
+        const int move = FComputer.Choose(Position);
+        FSeconds += std::chrono::duration<double>(TClock::now() - begun).count();
+        ++FMoves;
+        if (!Position.IsLegal(move))
+            throw Exception(Format("The %s level chose no legal move", LudrimLevelName(FComputer.Level())));
+        return move;
+    }
+
+private:
+    TLudrimComputer& FComputer;
+    int& FMoves;
+    double& FSeconds;
+};
+} // namespace
+
 TLudrimGameOutcome LudrimPlayGame(const TLudrimPosition& Start, TLudrimComputer* const Players[2])
 {
-    TLudrimSession game;
+    TLudrimGameOutcome g;
+    // The game's own turn, on a clock stepped here: no event loop, no delay waited for.
+    TLudrimGame game(Start.Side(), std::make_unique<TLudrimSteppedClock>());
     for (int player = 0; player < 2; ++player) {
-        game.SetPlayerType(player, ptComputer);
+        game.SetPlayer(player, std::make_shared<TMatchPlayer>(*Players[player], g.Moves[player], g.Seconds[player]));
         game.SetPlayerLevel(player, Players[player]->Level());
     }
     game.NewGame(Start);
-    TLudrimGameOutcome g;
-    while (game.IsPlaying()) {
-        const int mover = game.Mover();
-        const TClock::time_point begun = TClock::now();
-        const int move = Players[mover]->Choose(game.Position());
-        g.Seconds[mover] += std::chrono::duration<double>(TClock::now() - begun).count();
-        ++g.Moves[mover];
-        if (!game.Play(move).Played)
-            throw Exception(Format("The %s level chose no legal move", LudrimLevelName(Players[mover]->Level())));
-    }
+    game.PlayOut();
     g.Scores[0] = game.Position().Score(0);
     g.Scores[1] = game.Position().Score(1);
     return g;

@@ -17,7 +17,8 @@ struct TLudrimGameOutcome {
     double Seconds[2] = {0.0, 0.0}; // time each player spent choosing
 };
 
-// Plays a game session from Start to its end, Players[0] moving for player 0.
+// Plays a game from Start to its end through the game's own turn (TLudrimGame, on a stepped clock),
+// Players[0] moving for player 0.
 TLudrimGameOutcome LudrimPlayGame(const TLudrimPosition& Start, TLudrimComputer* const Players[2]);
 
 struct TLudrimMatchOptions {

@@ -1,0 +1,255 @@
+// The turn: the player of the side to move is asked, its move shown by the view and played by the
+// session; the computer's delay on the game's clock.
+#include "core/LudrimGameUn.h"
+
+#include <QTimer>
+
+int TLudrimClassicPlayer::MoveDue(const TLudrimPosition& Position, TLudrimLevel)
+{
+    return LudrimClassicChoice(Position, FGains, Probe);
+}
+
+TLudrimTimerClock::TLudrimTimerClock() : FTimer(std::make_unique<QTimer>())
+{
+    FTimer->setSingleShot(true);
+    QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
+        const std::function<void()> due = FDue; // the call may start the clock again
+        if (due)
+            due();
+    });
+}
+
+TLudrimTimerClock::~TLudrimTimerClock() = default;
+
+void TLudrimTimerClock::Start(int Ms, std::function<void()> Due)
+{
+    FDue = std::move(Due);
+    FTimer->start(Ms);
+}
+
+void TLudrimTimerClock::Stop()
+{
+    FTimer->stop();
+}
+
+bool TLudrimTimerClock::Running() const
+{
+    return FTimer->isActive();
+}
+
+void TLudrimSteppedClock::Start(int Ms, std::function<void()> Due)
+{
+    FWaited += Ms;
+    FDue = std::move(Due);
+}
+
+bool TLudrimSteppedClock::Step()
+{
+    if (!FDue)
+        return false;
+    const std::function<void()> due = std::exchange(FDue, nullptr);
+    due();
+    return true;
+}
+
+TLudrimGame::TLudrimGame(int side, std::unique_ptr<TLudrimGameClock> Clock)
+    : FSession(side), FClock(Clock ? std::move(Clock) : std::make_unique<TLudrimTimerClock>())
+{
+    SetPlayer(0, std::make_shared<TLudrimPerson>());
+    SetPlayer(1, std::make_shared<TLudrimClassicPlayer>());
+}
+
+TLudrimGame::~TLudrimGame()
+{
+    FClock->Stop();
+    for (const auto& player : FPlayers)
+        player->Cancel();
+}
+
+void TLudrimGame::SetPlayer(int Side, std::shared_ptr<TLudrimPlayer> Player)
+{
+    auto& slot = FPlayers[Side & 1];
+    if (slot && slot != Player)
+        slot->Cancel();
+    slot = std::move(Player);
+    FSession.SetPlayerType(Side, slot->Kind());
+}
+
+TLudrimLevel TLudrimGame::LevelFor(int Side)
+{
+    if (LevelOf)
+        FSession.SetPlayerLevel(Side, LevelOf(Side));
+    return FSession.PlayerLevel(Side);
+}
+
+void TLudrimGame::CancelTurn()
+{
+    FClock->Stop();
+    FShowing = false;
+    FChosen = -1;
+    for (const auto& player : FPlayers)
+        player->Cancel();
+}
+
+void TLudrimGame::NewGame(const TLudrimPosition& Start)
+{
+    CancelTurn();
+    ++FGeneration;
+    FSession.NewGame(Start);
+    if (FSession.IsPlaying())
+        BeginTurn();
+    else
+        Ended();
+}
+
+void TLudrimGame::Load(const TLudrimSession& Loaded)
+{
+    CancelTurn();
+    ++FGeneration;
+    const TLudrimSession players = FSession;
+    FSession = Loaded;
+    for (int side = 0; side < 2; ++side) {
+        FSession.SetPlayerType(side, players.PlayerType(side));
+        FSession.SetPlayerLevel(side, players.PlayerLevel(side));
+    }
+    if (FSession.IsPlaying())
+        BeginTurn();
+    else if (FSession.IsOver())
+        Ended();
+}
+
+void TLudrimGame::Show(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
+{
+    CancelTurn();
+    ++FGeneration;
+    FSession.NewGame(Start);
+    for (const TLudrimRecordedMove& move : Record)
+        FSession.Play(move.Index, false);
+    if (FSession.IsPlaying() && !FSession.EndIfOver())
+        BeginTurn();
+    else
+        Ended();
+}
+
+bool TLudrimGame::MayPlay(int I) const
+{
+    return !FShowing && FSession.IsPlaying() && FSession.PersonToMove() && Position().IsLegal(I);
+}
+
+bool TLudrimGame::Play(int I)
+{
+    if (!MayPlay(I))
+        return false;
+    Choose(I);
+    return true;
+}
+
+void TLudrimGame::BeginTurn()
+{
+    if (!FSession.IsPlaying())
+        return;
+    const int side = Mover();
+    TLudrimPlayer& player = *FPlayers[side];
+    if (player.Kind() != ptComputer)
+        return;
+    player.TurnBegins(Position(), LevelFor(side));
+    FClock->Start(FDelay, [this] { ComputerMoveDue(); });
+}
+
+void TLudrimGame::ComputerMoveDue()
+{
+    // A game stopped, restarted or handed to a person during the delay gets no move.
+    if (FShowing || !FSession.ComputerToMove())
+        return;
+    const int side = Mover();
+    TLudrimPlayer& player = *FPlayers[side];
+    if (player.Kind() != ptComputer)
+        return;
+    int i = player.MoveDue(Position(), FSession.PlayerLevel(side));
+    if (!Position().IsLegal(i))
+        i = LudrimClassicChoice(Position()); // a player that found nothing moves as Classic would
+    if (i >= 0)
+        Choose(i);
+}
+
+void TLudrimGame::Choose(int I)
+{
+    FShowing = true;
+    FChosen = I;
+    if (OnShowMove)
+        OnShowMove(Position().LineCol(I), Position().LineRow(I));
+    else
+        MoveShown();
+}
+
+void TLudrimGame::MoveShown()
+{
+    if (!FShowing)
+        return;
+    FShowing = false;
+    const unsigned generation = FGeneration;
+    const TLudrimMoveOutcome move = FSession.Play(FChosen);
+    FChosen = -1;
+    if (OnMovePlayed)
+        OnMovePlayed(move);
+    if (generation != FGeneration)
+        return; // the handler began another game
+    if (FSession.IsPlaying())
+        BeginTurn();
+    else
+        Ended();
+}
+
+bool TLudrimGame::Undo()
+{
+    if (!CanUndo())
+        return false;
+    FSession.Undo();
+    BeginTurn();
+    return true;
+}
+
+bool TLudrimGame::Redo()
+{
+    if (!CanRedo())
+        return false;
+    FSession.Redo();
+    BeginTurn();
+    return true;
+}
+
+void TLudrimGame::Resign()
+{
+    if (FShowing || !FSession.IsPlaying())
+        return;
+    CancelTurn();
+    FSession.Resign();
+    Ended();
+}
+
+void TLudrimGame::Stop()
+{
+    if (FShowing || !FSession.IsPlaying())
+        return;
+    CancelTurn();
+    FSession.Stop();
+    Ended();
+}
+
+void TLudrimGame::Ended()
+{
+    FClock->Stop();
+    for (const auto& player : FPlayers)
+        player->Cancel();
+    if (OnGameOver)
+        OnGameOver(FSession.Result());
+}
+
+void TLudrimGame::PlayOut()
+{
+    auto* clock = dynamic_cast<TLudrimSteppedClock*>(FClock.get());
+    if (!clock)
+        return;
+    while (FSession.IsPlaying() && clock->Step()) {
+    }
+}
