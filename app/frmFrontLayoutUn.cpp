@@ -65,6 +65,9 @@ const TGameAction kActions[] = {
      &TfrmLudrimGame::actGameSize5x5Execute},
     {"actGameBoard", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game Board"),
      QT_TRANSLATE_NOOP("TfrmLudrimGame", "show ludrim game board"), "F3", 0, &TfrmLudrimGame::actGameBoardExecute},
+    {"actGames", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "Games..."),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "every finished game, to look at again, and the players' ratings"), "Ctrl+G",
+     0, &TfrmLudrimGame::actGamesExecute},
     {"actPreferences", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Preferences..."),
      QT_TRANSLATE_NOOP("TfrmLudrimGame", "edit game preferences"), "F2", 0,
      &TfrmLudrimGame::actPreferencesExecute},
@@ -86,7 +89,7 @@ struct TMenuDef {
 
 const TMenuDef kMenus[] = {
     {"mnuFile", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&File"), {"actLoadGame", "actSaveGame", "-mnuN1", "actQuitGame"}},
-    {"mnuGame", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game"), {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actPreferences", "mnuNetwork"}},
+    {"mnuGame", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game"), {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "-mnuN2", "mnuSize", "-mnuN3", "actGameBoard", "actGames", "actPreferences", "mnuNetwork"}},
     {"mnuHelp", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Help"), {"actContents", "actHowToUse", "-N1", "actAbout"}},
 };
 

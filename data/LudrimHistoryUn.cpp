@@ -201,7 +201,7 @@ void TLudrimHistoryDb::Open(const QString& Path)
     QString problem;
     if (!TryOpen(Path, problem)) {
         FOpening = THistoryOpening::Failed;
-        FMessage = Tr("The history of games cannot be opened: %1").arg(problem);
+        FMessage = Tr(QT_TRANSLATE_NOOP("TLudrimHistory", "The history of games cannot be opened: %1")).arg(problem);
         return;
     }
     // Reading the version reads the file's header and its table of tables: a file that is not a
@@ -225,7 +225,7 @@ void TLudrimHistoryDb::Open(const QString& Path)
         SetAside(Path);
         if (!TryOpen(Path, problem)) {
             FOpening = THistoryOpening::Failed;
-            FMessage = Tr("The history of games cannot be opened: %1").arg(problem);
+            FMessage = Tr(QT_TRANSLATE_NOOP("TLudrimHistory", "The history of games cannot be opened: %1")).arg(problem);
             return;
         }
         version = 0;
@@ -233,8 +233,8 @@ void TLudrimHistoryDb::Open(const QString& Path)
     if (version > kLudrimHistoryVersion) {
         Database().close();
         FOpening = THistoryOpening::Refused;
-        FMessage = Tr("The history of games in %1 was written by a newer version of Ludrim. It is left as it "
-                      "is, and no game is added to it until that version is used again.")
+        FMessage = Tr(QT_TRANSLATE_NOOP("TLudrimHistory", "The history of games in %1 was written by a newer version of Ludrim. It is left as it "
+                      "is, and no game is added to it until that version is used again."))
                        .arg(QDir::toNativeSeparators(Path));
         return;
     }
@@ -249,7 +249,7 @@ void TLudrimHistoryDb::Open(const QString& Path)
     } catch (const std::exception& e) {
         Database().close();
         FOpening = THistoryOpening::Failed;
-        FMessage = Tr("The history of games cannot be opened: %1").arg(QString::fromStdString(e.what()));
+        FMessage = Tr(QT_TRANSLATE_NOOP("TLudrimHistory", "The history of games cannot be opened: %1")).arg(QString::fromStdString(e.what()));
         return;
     }
     if (FOpening != THistoryOpening::SetAside)
@@ -293,7 +293,7 @@ void TLudrimHistoryDb::SetAside(const QString& Path)
             QFile::rename(Path + QLatin1String(tail), aside + QLatin1String(tail));
     FSetAsidePath = aside;
     FOpening = THistoryOpening::SetAside;
-    FMessage = Tr("The history of games was damaged. It has been kept as %1 and a new history begun.")
+    FMessage = Tr(QT_TRANSLATE_NOOP("TLudrimHistory", "The history of games was damaged. It has been kept as %1 and a new history begun."))
                    .arg(QDir::toNativeSeparators(aside));
 }
 
@@ -661,7 +661,14 @@ void TLudrimHistory::Store(const TLudrimHistoryGame& Game)
             QString problem;
             if (TLudrimHistoryDb* db = worker->Db(this); db->IsOpen()) {
                 try {
-                    id = db->Store(Game);
+                    if (Game.GameFile.isEmpty() && Game.FileData) {
+                        TLudrimHistoryGame written = Game;
+                        written.GameFile = LudrimGameFileBytes(*Game.FileData);
+                        written.FileData.reset();
+                        id = db->Store(written);
+                    } else {
+                        id = db->Store(Game);
+                    }
                 } catch (const std::exception& e) {
                     problem = QCoreApplication::translate("TLudrimHistory", "The game could not be kept in the history: %1")
                                   .arg(QString::fromStdString(e.what()));

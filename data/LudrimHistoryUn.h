@@ -22,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct TLudrimHistoryGame {
     int Scores[2] = {0, 0};
     int Moves = 0;
     QByteArray GameFile;    // the game file's bytes (uncompressed)
+    // Given instead of GameFile: written into it on the history's thread (a file write that may
+    // wait for the disk, which the window does not).
+    std::shared_ptr<const TLudrimGameFileData> FileData;
     // A network game is the same game in both programs; when both keep it in one history (two
     // copies on one machine) the second store of the same key is dropped.
     QString Key;

@@ -18,7 +18,7 @@ TLudrimProgramData::~TLudrimProgramData() = default;
 TLudrimHistory& TLudrimProgramData::History()
 {
     if (!FHistory)
-        FHistory = std::make_unique<TLudrimHistory>(QFile::decodeName(FProgramFolder + kLudrimHistoryFileName));
+        FHistory = std::make_unique<TLudrimHistory>(QFile::decodeName(QByteArray::fromStdString(FProgramFolder + kLudrimHistoryFileName)));
     return *FHistory;
 }
 

@@ -241,6 +241,29 @@
     </message>
 </context>
 <context>
+    <name>TLudrimHistory</name>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>The game could not be kept in the history: %1</source>
+        <translation>Das Spiel konnte nicht im Verlauf aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>The history of games cannot be opened: %1</source>
+        <translation>Der Verlauf der Spiele lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The history of games in %1 was written by a newer version of Ludrim. It is left as it is, and no game is added to it until that version is used again.</source>
+        <translation>Der Verlauf der Spiele in %1 wurde von einer neueren Version von Ludrim geschrieben. Er bleibt, wie er ist, und es kommt kein Spiel hinzu, bis diese Version wieder benutzt wird.</translation>
+    </message>
+    <message>
+        <source>The history of games was damaged. It has been kept as %1 and a new history begun.</source>
+        <translation>Der Verlauf der Spiele war beschädigt. Er wurde als %1 aufbewahrt und ein neuer Verlauf begonnen.</translation>
+    </message>
+</context>
+<context>
     <name>TLudrimLevel</name>
     <message>
         <source>Classic</source>
@@ -278,7 +301,7 @@
         <translation>Die Gegenseite hat die Anmeldung nicht innerhalb von %1 s beendet</translation>
     </message>
     <message>
-        <source>A connection that did not speak the game's protocol was turned away: %1</source>
+        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
         <translation>Eine Verbindung, die das Protokoll des Spiels nicht spricht, wurde abgewiesen: %1</translation>
     </message>
     <message>
@@ -298,7 +321,7 @@
         <translation>Ein neues Spiel kam, ohne dass danach gefragt wurde</translation>
     </message>
     <message>
-        <source>The host's game does not follow the rules</source>
+        <source>The host&apos;s game does not follow the rules</source>
         <translation>Das Spiel des Gastgebers folgt nicht den Regeln</translation>
     </message>
     <message>
@@ -306,11 +329,11 @@
         <translation>Eine Nachricht kam in falscher Reihenfolge</translation>
     </message>
     <message>
-        <source>The two sides' records of this game differ</source>
+        <source>The two sides&apos; records of this game differ</source>
         <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden</translation>
     </message>
     <message>
-        <source>The other side's record does not follow the rules</source>
+        <source>The other side&apos;s record does not follow the rules</source>
         <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln</translation>
     </message>
     <message>
@@ -330,7 +353,7 @@
         <translation>Die Gegenseite hat einen Zug gesendet, den die Regeln nicht erlauben</translation>
     </message>
     <message>
-        <source>The other side's board differs from this one</source>
+        <source>The other side&apos;s board differs from this one</source>
         <translation>Das Brett der Gegenseite unterscheidet sich von diesem</translation>
     </message>
     <message>
@@ -358,59 +381,59 @@
         <translation>Die Verbindung wurde getrennt</translation>
     </message>
     <message>
-        <source>The field '%1' is missing</source>
-        <translation>Das Feld '%1' fehlt</translation>
+        <source>The field &apos;%1&apos; is missing</source>
+        <translation>Das Feld &apos;%1&apos; fehlt</translation>
     </message>
     <message>
-        <source>The field '%1' is not a whole number</source>
-        <translation>Das Feld '%1' ist keine ganze Zahl</translation>
+        <source>The field &apos;%1&apos; is not a whole number</source>
+        <translation>Das Feld &apos;%1&apos; ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>The field '%1' is out of range</source>
-        <translation>Das Feld '%1' liegt außerhalb des Bereichs</translation>
+        <source>The field &apos;%1&apos; is out of range</source>
+        <translation>Das Feld &apos;%1&apos; liegt außerhalb des Bereichs</translation>
     </message>
     <message>
-        <source>The field '%1' is not a text</source>
-        <translation>Das Feld '%1' ist kein Text</translation>
+        <source>The field &apos;%1&apos; is not a text</source>
+        <translation>Das Feld &apos;%1&apos; ist kein Text</translation>
     </message>
     <message>
-        <source>The field '%1' is too long</source>
-        <translation>Das Feld '%1' ist zu lang</translation>
+        <source>The field &apos;%1&apos; is too long</source>
+        <translation>Das Feld &apos;%1&apos; ist zu lang</translation>
     </message>
     <message>
-        <source>The field '%1' is not yes or no</source>
-        <translation>Das Feld '%1' ist weder ja noch nein</translation>
+        <source>The field &apos;%1&apos; is not yes or no</source>
+        <translation>Das Feld &apos;%1&apos; ist weder ja noch nein</translation>
     </message>
     <message>
-        <source>The field '%1' is not a list</source>
-        <translation>Das Feld '%1' ist keine Liste</translation>
+        <source>The field &apos;%1&apos; is not a list</source>
+        <translation>Das Feld &apos;%1&apos; ist keine Liste</translation>
     </message>
     <message>
-        <source>The field '%1' is not a map</source>
-        <translation>Das Feld '%1' ist keine Zuordnung</translation>
+        <source>The field &apos;%1&apos; is not a map</source>
+        <translation>Das Feld &apos;%1&apos; ist keine Zuordnung</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
         <translation>Die Nachricht hat ein Feld, das ihre Art nicht hat</translation>
     </message>
     <message>
-        <source>The field 'cells' does not fit the board</source>
-        <translation>Das Feld 'cells' passt nicht zum Brett</translation>
+        <source>The field &apos;cells&apos; does not fit the board</source>
+        <translation>Das Feld &apos;cells&apos; passt nicht zum Brett</translation>
     </message>
     <message>
-        <source>The marker's cell holds a value</source>
+        <source>The marker&apos;s cell holds a value</source>
         <translation>Das Feld der Markierung hat einen Wert</translation>
     </message>
     <message>
-        <source>The field 'scores' does not hold two scores</source>
-        <translation>Das Feld 'scores' enthält nicht zwei Punktstände</translation>
+        <source>The field &apos;scores&apos; does not hold two scores</source>
+        <translation>Das Feld &apos;scores&apos; enthält nicht zwei Punktstände</translation>
     </message>
     <message>
-        <source>The field 'record' holds something that is not a move</source>
-        <translation>Das Feld 'record' enthält etwas, das kein Zug ist</translation>
+        <source>The field &apos;record&apos; holds something that is not a move</source>
+        <translation>Das Feld &apos;record&apos; enthält etwas, das kein Zug ist</translation>
     </message>
     <message>
-        <source>The other side speaks another version of the game's protocol (%1; this program speaks %2)</source>
+        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
         <translation>Die Gegenseite spricht eine andere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
     </message>
     <message>
@@ -422,8 +445,8 @@
         <translation>Die Nachricht ist keine Zuordnung</translation>
     </message>
     <message>
-        <source>Unknown message type '%1'</source>
-        <translation>Unbekannte Nachrichtenart '%1'</translation>
+        <source>Unknown message type &apos;%1&apos;</source>
+        <translation>Unbekannte Nachrichtenart &apos;%1&apos;</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
@@ -466,7 +489,7 @@
         <translation>Ungültige Zeichenkettenlänge (%d)</translation>
     </message>
     <message>
-        <source>File "%s" does not exist</source>
+        <source>File &quot;%s&quot; does not exist</source>
         <translation>Die Datei „%s“ existiert nicht</translation>
     </message>
 </context>
@@ -528,7 +551,7 @@
         <translation>Verloren</translation>
     </message>
     <message>
-        <source>the move's number in the game</source>
+        <source>the move&apos;s number in the game</source>
         <translation>die Nummer des Zuges im Spiel</translation>
     </message>
     <message>
@@ -576,7 +599,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Analysing the game: every move against the Expert search's best move...</source>
+        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
         <translation>Das Spiel wird analysiert: jeder Zug gegen den besten Zug der Experten-Suche …</translation>
     </message>
     <message>
@@ -679,7 +702,7 @@
         <translation>Unentschieden</translation>
     </message>
     <message>
-        <source>mark of the last game's size</source>
+        <source>mark of the last game&apos;s size</source>
         <translation>Zeichen der Größe des letzten Spiels</translation>
     </message>
     <message>
@@ -687,12 +710,255 @@
         <translation>letztes Spiel</translation>
     </message>
     <message>
-        <source>%1's colour: %2</source>
+        <source>%1&apos;s colour: %2</source>
         <translation>Farbe von %1: %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGames</name>
+    <message>
+        <source>Rating of %1</source>
+        <translation>Wertung von %1</translation>
+    </message>
+    <message>
+        <source>One deviation either side</source>
+        <translation>Eine Abweichung zu beiden Seiten</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Games</source>
+        <translation>&amp;Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Rating</source>
+        <translation>&amp;Wertung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>S&amp;pieler:</translation>
+    </message>
+    <message>
+        <source>Opp&amp;onent:</source>
+        <translation>&amp;Gegner:</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>Jede Größe</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Grö&amp;ße:</translation>
+    </message>
+    <message>
+        <source>Any result</source>
+        <translation>Jedes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Resigned</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>Res&amp;ult:</source>
+        <translation>E&amp;rgebnis:</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Jederzeit</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>P&amp;eriod:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>a part of a name</source>
+        <translation>ein Teil eines Namens</translation>
+    </message>
+    <message>
+        <source>&amp;Search names:</source>
+        <translation>&amp;Namen suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analysieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>P&amp;erson:</source>
+        <translation>P&amp;erson:</translation>
+    </message>
+    <message>
+        <source>Rating over time</source>
+        <translation>Wertung im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Games against each opponent</source>
+        <translation>Spiele gegen jeden Gegner</translation>
+    </message>
+    <message>
+        <source>Average difference</source>
+        <translation>Mittlerer Abstand</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Anyone</source>
+        <translation>Jeder</translation>
+    </message>
+    <message>
+        <source>Computer (%1)</source>
+        <translation>Computer (%1)</translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation>1 Spiel</translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation>%1 Spiele</translation>
+    </message>
+    <message>
+        <source>No game of a person has been kept yet.</source>
+        <translation>Noch ist kein Spiel einer Person aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Rating %1 ± %2 after %3 games</source>
+        <translation>Wertung %1 ± %2 nach %3 Spielen</translation>
+    </message>
+    <message>
+        <source>The game cannot be opened: %1</source>
+        <translation>Das Spiel lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The game is no longer in the history.</source>
+        <translation>Das Spiel ist nicht mehr im Verlauf.</translation>
+    </message>
+    <message>
+        <source>Export Game</source>
+        <translation>Spiel exportieren</translation>
+    </message>
+    <message>
+        <source>Ludrim games (*.lgf)</source>
+        <translation>Ludrim-Spiele (*.lgf)</translation>
+    </message>
+    <message>
+        <source>The game cannot be written to %1: %2</source>
+        <translation>Das Spiel lässt sich nicht nach %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Delete the game of %1 against %2 of %3 from the history?</source>
+        <translation>Das Spiel von %1 gegen %2 vom %3 aus dem Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Won, opponent resigned</source>
+        <translation>Gewonnen, Gegner gab auf</translation>
     </message>
 </context>
 <context>
@@ -765,7 +1031,7 @@
         <translation>Name, IPv4- oder IPv6-Adresse</translation>
     </message>
     <message>
-        <source>Host's &amp;address:</source>
+        <source>Host&apos;s &amp;address:</source>
         <translation>&amp;Adresse des Anbieters:</translation>
     </message>
     <message>
@@ -785,7 +1051,7 @@
         <translation>&amp;Beitreten</translation>
     </message>
     <message>
-        <source>Type the host's address</source>
+        <source>Type the host&apos;s address</source>
         <translation>Geben Sie die Adresse des Anbieters ein</translation>
     </message>
     <message>
@@ -1044,7 +1310,7 @@
         <translation>Spieldatei (*.lgf);;Spieldatei als Text (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>%1's turn - </source>
+        <source>%1&apos;s turn - </source>
         <translation>%1 ist am Zug - </translation>
     </message>
     <message>
@@ -1143,6 +1409,14 @@
         <source>Waiting for %1 to answer...</source>
         <translation>Warten auf die Antwort von %1...</translation>
     </message>
+    <message>
+        <source>Games...</source>
+        <translation>Spiele...</translation>
+    </message>
+    <message>
+        <source>every finished game, to look at again, and the players&apos; ratings</source>
+        <translation>jedes beendete Spiel zum erneuten Ansehen und die Wertungen der Spieler</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>
@@ -1228,6 +1502,73 @@
     </message>
 </context>
 <context>
+    <name>TfrmReplay</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>A&amp;nfang</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analysieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>the first position (Home)</source>
+        <translation>die erste Stellung (Pos1)</translation>
+    </message>
+    <message>
+        <source>one move back (Left)</source>
+        <translation>einen Zug zurück (Links)</translation>
+    </message>
+    <message>
+        <source>one move forward (Right)</source>
+        <translation>einen Zug vor (Rechts)</translation>
+    </message>
+    <message>
+        <source>the last position (End)</source>
+        <translation>die letzte Stellung (Ende)</translation>
+    </message>
+    <message>
+        <source>%1 against %2 - %3</source>
+        <translation>%1 gegen %2 - %3</translation>
+    </message>
+    <message>
+        <source>%1: %2    %3: %4</source>
+        <translation>%1: %2    %3: %4</translation>
+    </message>
+    <message>
+        <source>Start: move 0 of %1</source>
+        <translation>Anfang: Zug 0 von %1</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3 took %4</source>
+        <translation>Zug %1 von %2: %3 nahm %4</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSelectGameSize</name>
     <message>
         <source>Select Game Size</source>
@@ -1249,7 +1590,7 @@
 <context>
     <name>TfrmSplash</name>
     <message>
-        <source>The help file "Help.hlp" could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
         <translation>Die Hilfedatei „Help.hlp“ wurde nicht gefunden. Installieren Sie Dudeza Ludrim neu, um sie wiederherzustellen.</translation>
     </message>
     <message>
