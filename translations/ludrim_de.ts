@@ -301,7 +301,7 @@
         <translation>Die Gegenseite hat die Anmeldung nicht innerhalb von %1 s beendet</translation>
     </message>
     <message>
-        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
+        <source>A connection that did not speak the game's protocol was turned away: %1</source>
         <translation>Eine Verbindung, die das Protokoll des Spiels nicht spricht, wurde abgewiesen: %1</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
         <translation>Ein neues Spiel kam, ohne dass danach gefragt wurde</translation>
     </message>
     <message>
-        <source>The host&apos;s game does not follow the rules</source>
+        <source>The host's game does not follow the rules</source>
         <translation>Das Spiel des Gastgebers folgt nicht den Regeln</translation>
     </message>
     <message>
@@ -329,11 +329,11 @@
         <translation>Eine Nachricht kam in falscher Reihenfolge</translation>
     </message>
     <message>
-        <source>The two sides&apos; records of this game differ</source>
+        <source>The two sides' records of this game differ</source>
         <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden</translation>
     </message>
     <message>
-        <source>The other side&apos;s record does not follow the rules</source>
+        <source>The other side's record does not follow the rules</source>
         <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln</translation>
     </message>
     <message>
@@ -353,7 +353,7 @@
         <translation>Die Gegenseite hat einen Zug gesendet, den die Regeln nicht erlauben</translation>
     </message>
     <message>
-        <source>The other side&apos;s board differs from this one</source>
+        <source>The other side's board differs from this one</source>
         <translation>Das Brett der Gegenseite unterscheidet sich von diesem</translation>
     </message>
     <message>
@@ -381,59 +381,59 @@
         <translation>Die Verbindung wurde getrennt</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is missing</source>
-        <translation>Das Feld &apos;%1&apos; fehlt</translation>
+        <source>The field '%1' is missing</source>
+        <translation>Das Feld '%1' fehlt</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a whole number</source>
-        <translation>Das Feld &apos;%1&apos; ist keine ganze Zahl</translation>
+        <source>The field '%1' is not a whole number</source>
+        <translation>Das Feld '%1' ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is out of range</source>
-        <translation>Das Feld &apos;%1&apos; liegt außerhalb des Bereichs</translation>
+        <source>The field '%1' is out of range</source>
+        <translation>Das Feld '%1' liegt außerhalb des Bereichs</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a text</source>
-        <translation>Das Feld &apos;%1&apos; ist kein Text</translation>
+        <source>The field '%1' is not a text</source>
+        <translation>Das Feld '%1' ist kein Text</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is too long</source>
-        <translation>Das Feld &apos;%1&apos; ist zu lang</translation>
+        <source>The field '%1' is too long</source>
+        <translation>Das Feld '%1' ist zu lang</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not yes or no</source>
-        <translation>Das Feld &apos;%1&apos; ist weder ja noch nein</translation>
+        <source>The field '%1' is not yes or no</source>
+        <translation>Das Feld '%1' ist weder ja noch nein</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a list</source>
-        <translation>Das Feld &apos;%1&apos; ist keine Liste</translation>
+        <source>The field '%1' is not a list</source>
+        <translation>Das Feld '%1' ist keine Liste</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a map</source>
-        <translation>Das Feld &apos;%1&apos; ist keine Zuordnung</translation>
+        <source>The field '%1' is not a map</source>
+        <translation>Das Feld '%1' ist keine Zuordnung</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
         <translation>Die Nachricht hat ein Feld, das ihre Art nicht hat</translation>
     </message>
     <message>
-        <source>The field &apos;cells&apos; does not fit the board</source>
-        <translation>Das Feld &apos;cells&apos; passt nicht zum Brett</translation>
+        <source>The field 'cells' does not fit the board</source>
+        <translation>Das Feld 'cells' passt nicht zum Brett</translation>
     </message>
     <message>
-        <source>The marker&apos;s cell holds a value</source>
+        <source>The marker's cell holds a value</source>
         <translation>Das Feld der Markierung hat einen Wert</translation>
     </message>
     <message>
-        <source>The field &apos;scores&apos; does not hold two scores</source>
-        <translation>Das Feld &apos;scores&apos; enthält nicht zwei Punktstände</translation>
+        <source>The field 'scores' does not hold two scores</source>
+        <translation>Das Feld 'scores' enthält nicht zwei Punktstände</translation>
     </message>
     <message>
-        <source>The field &apos;record&apos; holds something that is not a move</source>
-        <translation>Das Feld &apos;record&apos; enthält etwas, das kein Zug ist</translation>
+        <source>The field 'record' holds something that is not a move</source>
+        <translation>Das Feld 'record' enthält etwas, das kein Zug ist</translation>
     </message>
     <message>
-        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <source>The other side speaks another version of the game's protocol (%1; this program speaks %2)</source>
         <translation>Die Gegenseite spricht eine andere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
     </message>
     <message>
@@ -445,8 +445,8 @@
         <translation>Die Nachricht ist keine Zuordnung</translation>
     </message>
     <message>
-        <source>Unknown message type &apos;%1&apos;</source>
-        <translation>Unbekannte Nachrichtenart &apos;%1&apos;</translation>
+        <source>Unknown message type '%1'</source>
+        <translation>Unbekannte Nachrichtenart '%1'</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
@@ -489,7 +489,7 @@
         <translation>Ungültige Zeichenkettenlänge (%d)</translation>
     </message>
     <message>
-        <source>File &quot;%s&quot; does not exist</source>
+        <source>File "%s" does not exist</source>
         <translation>Die Datei „%s“ existiert nicht</translation>
     </message>
 </context>
@@ -551,7 +551,7 @@
         <translation>Verloren</translation>
     </message>
     <message>
-        <source>the move&apos;s number in the game</source>
+        <source>the move's number in the game</source>
         <translation>die Nummer des Zuges im Spiel</translation>
     </message>
     <message>
@@ -599,7 +599,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
+        <source>Analysing the game: every move against the Expert search's best move...</source>
         <translation>Das Spiel wird analysiert: jeder Zug gegen den besten Zug der Experten-Suche …</translation>
     </message>
     <message>
@@ -702,7 +702,7 @@
         <translation>Unentschieden</translation>
     </message>
     <message>
-        <source>mark of the last game&apos;s size</source>
+        <source>mark of the last game's size</source>
         <translation>Zeichen der Größe des letzten Spiels</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@
         <translation>letztes Spiel</translation>
     </message>
     <message>
-        <source>%1&apos;s colour: %2</source>
+        <source>%1's colour: %2</source>
         <translation>Farbe von %1: %2</translation>
     </message>
     <message>
@@ -1031,7 +1031,7 @@
         <translation>Name, IPv4- oder IPv6-Adresse</translation>
     </message>
     <message>
-        <source>Host&apos;s &amp;address:</source>
+        <source>Host's &amp;address:</source>
         <translation>&amp;Adresse des Anbieters:</translation>
     </message>
     <message>
@@ -1051,7 +1051,7 @@
         <translation>&amp;Beitreten</translation>
     </message>
     <message>
-        <source>Type the host&apos;s address</source>
+        <source>Type the host's address</source>
         <translation>Geben Sie die Adresse des Anbieters ein</translation>
     </message>
     <message>
@@ -1310,7 +1310,7 @@
         <translation>Spieldatei (*.lgf);;Spieldatei als Text (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>%1&apos;s turn - </source>
+        <source>%1's turn - </source>
         <translation>%1 ist am Zug - </translation>
     </message>
     <message>
@@ -1414,7 +1414,7 @@
         <translation>Spiele...</translation>
     </message>
     <message>
-        <source>every finished game, to look at again, and the players&apos; ratings</source>
+        <source>every finished game, to look at again, and the players' ratings</source>
         <translation>jedes beendete Spiel zum erneuten Ansehen und die Wertungen der Spieler</translation>
     </message>
 </context>
@@ -1590,7 +1590,7 @@
 <context>
     <name>TfrmSplash</name>
     <message>
-        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <source>The help file "Help.hlp" could not be found. Reinstall Dudeza Ludrim to restore it.</source>
         <translation>Die Hilfedatei „Help.hlp“ wurde nicht gefunden. Installieren Sie Dudeza Ludrim neu, um sie wiederherzustellen.</translation>
     </message>
     <message>

@@ -133,7 +133,7 @@
     <name>TIniFile</name>
     <message>
         <source>Unable to write to %s</source>
-        <translation>Impossible d&apos;écrire dans %s</translation>
+        <translation>Impossible d'écrire dans %s</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>the hint</source>
-        <translation>l&apos;indice</translation>
+        <translation>l'indice</translation>
     </message>
     <message>
         <source>Board, %1 by %2</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Not a valid %s game file</source>
-        <translation>Ce n&apos;est pas un fichier de partie %s valide</translation>
+        <translation>Ce n'est pas un fichier de partie %s valide</translation>
     </message>
     <message>
         <source>Invalid game file or game player too old</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Cannot save game. %s</source>
-        <translation>Impossible d&apos;enregistrer la partie. %s</translation>
+        <translation>Impossible d'enregistrer la partie. %s</translation>
     </message>
 </context>
 <context>
@@ -248,19 +248,19 @@
     </message>
     <message>
         <source>The game could not be kept in the history: %1</source>
-        <translation>La partie n&apos;a pas pu être gardée dans l&apos;historique : %1</translation>
+        <translation>La partie n'a pas pu être gardée dans l'historique : %1</translation>
     </message>
     <message>
         <source>The history of games cannot be opened: %1</source>
-        <translation>L&apos;historique des parties ne peut pas être ouvert : %1</translation>
+        <translation>L'historique des parties ne peut pas être ouvert : %1</translation>
     </message>
     <message>
         <source>The history of games in %1 was written by a newer version of Ludrim. It is left as it is, and no game is added to it until that version is used again.</source>
-        <translation>L&apos;historique des parties dans %1 a été écrit par une version plus récente de Ludrim. Il est laissé tel quel, et aucune partie n&apos;y est ajoutée jusqu&apos;à ce que cette version soit de nouveau utilisée.</translation>
+        <translation>L'historique des parties dans %1 a été écrit par une version plus récente de Ludrim. Il est laissé tel quel, et aucune partie n'y est ajoutée jusqu'à ce que cette version soit de nouveau utilisée.</translation>
     </message>
     <message>
         <source>The history of games was damaged. It has been kept as %1 and a new history begun.</source>
-        <translation>L&apos;historique des parties était endommagé. Il a été gardé sous %1 et un nouvel historique a commencé.</translation>
+        <translation>L'historique des parties était endommagé. Il a été gardé sous %1 et un nouvel historique a commencé.</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@
     <name>TLudrimNet</name>
     <message>
         <source>There is no game to offer</source>
-        <translation>Il n&apos;y a aucune partie à proposer</translation>
+        <translation>Il n'y a aucune partie à proposer</translation>
     </message>
     <message>
         <source>The join code is not six digits</source>
-        <translation>Le code d&apos;accès n&apos;a pas six chiffres</translation>
+        <translation>Le code d'accès n'a pas six chiffres</translation>
     </message>
     <message>
         <source>A game is already running with another player</source>
@@ -298,15 +298,15 @@
     </message>
     <message>
         <source>The other side did not finish the handshake within %1 s</source>
-        <translation>L&apos;autre côté n&apos;a pas terminé la poignée de main en %1 s</translation>
+        <translation>L'autre côté n'a pas terminé la poignée de main en %1 s</translation>
     </message>
     <message>
-        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
+        <source>A connection that did not speak the game's protocol was turned away: %1</source>
         <translation>Une connexion qui ne parlait pas le protocole du jeu a été refusée : %1</translation>
     </message>
     <message>
         <source>The other side did not begin with a hello</source>
-        <translation>L&apos;autre côté n&apos;a pas commencé par un bonjour</translation>
+        <translation>L'autre côté n'a pas commencé par un bonjour</translation>
     </message>
     <message>
         <source>%1 ended the connection: %2</source>
@@ -314,27 +314,27 @@
     </message>
     <message>
         <source>The join code is wrong</source>
-        <translation>Le code d&apos;accès est faux</translation>
+        <translation>Le code d'accès est faux</translation>
     </message>
     <message>
         <source>A new game came without being asked for</source>
         <translation>Une nouvelle partie est arrivée sans avoir été demandée</translation>
     </message>
     <message>
-        <source>The host&apos;s game does not follow the rules</source>
-        <translation>La partie de l&apos;hôte ne suit pas les règles</translation>
+        <source>The host's game does not follow the rules</source>
+        <translation>La partie de l'hôte ne suit pas les règles</translation>
     </message>
     <message>
         <source>A message came out of order</source>
         <translation>Un message est arrivé dans le désordre</translation>
     </message>
     <message>
-        <source>The two sides&apos; records of this game differ</source>
-        <translation>Les deux côtés n&apos;ont pas le même relevé de cette partie</translation>
+        <source>The two sides' records of this game differ</source>
+        <translation>Les deux côtés n'ont pas le même relevé de cette partie</translation>
     </message>
     <message>
-        <source>The other side&apos;s record does not follow the rules</source>
-        <translation>Le relevé de l&apos;autre côté ne suit pas les règles</translation>
+        <source>The other side's record does not follow the rules</source>
+        <translation>Le relevé de l'autre côté ne suit pas les règles</translation>
     </message>
     <message>
         <source>A message came before the game began</source>
@@ -350,11 +350,11 @@
     </message>
     <message>
         <source>The other side sent a move the rules do not allow</source>
-        <translation>L&apos;autre côté a envoyé un coup que les règles n&apos;autorisent pas</translation>
+        <translation>L'autre côté a envoyé un coup que les règles n'autorisent pas</translation>
     </message>
     <message>
-        <source>The other side&apos;s board differs from this one</source>
-        <translation>Le plateau de l&apos;autre côté diffère de celui-ci</translation>
+        <source>The other side's board differs from this one</source>
+        <translation>Le plateau de l'autre côté diffère de celui-ci</translation>
     </message>
     <message>
         <source>A resignation came after the game had ended</source>
@@ -366,87 +366,87 @@
     </message>
     <message>
         <source>An answer came to a question nobody asked</source>
-        <translation>Une réponse est arrivée à une question que personne n&apos;a posée</translation>
+        <translation>Une réponse est arrivée à une question que personne n'a posée</translation>
     </message>
     <message>
         <source>The other side closed the connection</source>
-        <translation>L&apos;autre côté a fermé la connexion</translation>
+        <translation>L'autre côté a fermé la connexion</translation>
     </message>
     <message>
         <source>Nothing was heard from the other side for %1 s</source>
-        <translation>Aucune nouvelle de l&apos;autre côté depuis %1 s</translation>
+        <translation>Aucune nouvelle de l'autre côté depuis %1 s</translation>
     </message>
     <message>
         <source>The connection was cut</source>
         <translation>La connexion a été coupée</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is missing</source>
-        <translation>Le champ &apos;%1&apos; manque</translation>
+        <source>The field '%1' is missing</source>
+        <translation>Le champ '%1' manque</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a whole number</source>
-        <translation>Le champ &apos;%1&apos; n&apos;est pas un nombre entier</translation>
+        <source>The field '%1' is not a whole number</source>
+        <translation>Le champ '%1' n'est pas un nombre entier</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is out of range</source>
-        <translation>Le champ &apos;%1&apos; est hors limites</translation>
+        <source>The field '%1' is out of range</source>
+        <translation>Le champ '%1' est hors limites</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a text</source>
-        <translation>Le champ &apos;%1&apos; n&apos;est pas un texte</translation>
+        <source>The field '%1' is not a text</source>
+        <translation>Le champ '%1' n'est pas un texte</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is too long</source>
-        <translation>Le champ &apos;%1&apos; est trop long</translation>
+        <source>The field '%1' is too long</source>
+        <translation>Le champ '%1' est trop long</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not yes or no</source>
-        <translation>Le champ &apos;%1&apos; n&apos;est ni oui ni non</translation>
+        <source>The field '%1' is not yes or no</source>
+        <translation>Le champ '%1' n'est ni oui ni non</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a list</source>
-        <translation>Le champ &apos;%1&apos; n&apos;est pas une liste</translation>
+        <source>The field '%1' is not a list</source>
+        <translation>Le champ '%1' n'est pas une liste</translation>
     </message>
     <message>
-        <source>The field &apos;%1&apos; is not a map</source>
-        <translation>Le champ &apos;%1&apos; n&apos;est pas une table</translation>
+        <source>The field '%1' is not a map</source>
+        <translation>Le champ '%1' n'est pas une table</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
-        <translation>Le message a un champ que son type n&apos;a pas</translation>
+        <translation>Le message a un champ que son type n'a pas</translation>
     </message>
     <message>
-        <source>The field &apos;cells&apos; does not fit the board</source>
-        <translation>Le champ &apos;cells&apos; ne correspond pas au plateau</translation>
+        <source>The field 'cells' does not fit the board</source>
+        <translation>Le champ 'cells' ne correspond pas au plateau</translation>
     </message>
     <message>
-        <source>The marker&apos;s cell holds a value</source>
+        <source>The marker's cell holds a value</source>
         <translation>La case du marqueur contient une valeur</translation>
     </message>
     <message>
-        <source>The field &apos;scores&apos; does not hold two scores</source>
-        <translation>Le champ &apos;scores&apos; ne contient pas deux scores</translation>
+        <source>The field 'scores' does not hold two scores</source>
+        <translation>Le champ 'scores' ne contient pas deux scores</translation>
     </message>
     <message>
-        <source>The field &apos;record&apos; holds something that is not a move</source>
-        <translation>Le champ &apos;record&apos; contient autre chose qu&apos;un coup</translation>
+        <source>The field 'record' holds something that is not a move</source>
+        <translation>Le champ 'record' contient autre chose qu'un coup</translation>
     </message>
     <message>
-        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
-        <translation>L&apos;autre côté parle une autre version du protocole du jeu (%1 ; ce programme parle %2)</translation>
+        <source>The other side speaks another version of the game's protocol (%1; this program speaks %2)</source>
+        <translation>L'autre côté parle une autre version du protocole du jeu (%1 ; ce programme parle %2)</translation>
     </message>
     <message>
         <source>The message is not valid CBOR</source>
-        <translation>Le message n&apos;est pas du CBOR valide</translation>
+        <translation>Le message n'est pas du CBOR valide</translation>
     </message>
     <message>
         <source>The message is not a map</source>
-        <translation>Le message n&apos;est pas une table</translation>
+        <translation>Le message n'est pas une table</translation>
     </message>
     <message>
-        <source>Unknown message type &apos;%1&apos;</source>
-        <translation>Type de message inconnu &apos;%1&apos;</translation>
+        <source>Unknown message type '%1'</source>
+        <translation>Type de message inconnu '%1'</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
@@ -457,11 +457,11 @@
     <name>TStream</name>
     <message>
         <source>Cannot open file %s</source>
-        <translation>Impossible d&apos;ouvrir le fichier %s</translation>
+        <translation>Impossible d'ouvrir le fichier %s</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation>Erreur d&apos;écriture du flux</translation>
+        <translation>Erreur d'écriture du flux</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -489,8 +489,8 @@
         <translation>Longueur de chaîne non valide (%d)</translation>
     </message>
     <message>
-        <source>File &quot;%s&quot; does not exist</source>
-        <translation>Le fichier « %s » n&apos;existe pas</translation>
+        <source>File "%s" does not exist</source>
+        <translation>Le fichier « %s » n'existe pas</translation>
     </message>
 </context>
 <context>
@@ -551,7 +551,7 @@
         <translation>Perdu</translation>
     </message>
     <message>
-        <source>the move&apos;s number in the game</source>
+        <source>the move's number in the game</source>
         <translation>le numéro du coup dans la partie</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>the points the move gave away against the best move, counted to the end of the game</source>
-        <translation>les points que le coup a perdus face au meilleur coup, comptés jusqu&apos;à la fin de la partie</translation>
+        <translation>les points que le coup a perdus face au meilleur coup, comptés jusqu'à la fin de la partie</translation>
     </message>
     <message>
         <source>1 point</source>
@@ -599,7 +599,7 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
+        <source>Analysing the game: every move against the Expert search's best move...</source>
         <translation>Analyse de la partie : chaque coup face au meilleur coup de la recherche Expert…</translation>
     </message>
     <message>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>The analysis was cancelled.</source>
-        <translation>L&apos;analyse a été annulée.</translation>
+        <translation>L'analyse a été annulée.</translation>
     </message>
     <message>
         <source>Done: %m positions searched</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>No move lost any points.</source>
-        <translation>Aucun coup n&apos;a perdu de points.</translation>
+        <translation>Aucun coup n'a perdu de points.</translation>
     </message>
     <message>
         <source>Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.</source>
@@ -644,11 +644,11 @@
     </message>
     <message>
         <source>Chart of the score difference</source>
-        <translation>Graphique de l&apos;écart de points</translation>
+        <translation>Graphique de l'écart de points</translation>
     </message>
     <message>
         <source>Analysis progress</source>
-        <translation>Progression de l&apos;analyse</translation>
+        <translation>Progression de l'analyse</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>No moves analysed yet.</source>
-        <translation>Aucun coup analysé pour l&apos;instant.</translation>
+        <translation>Aucun coup analysé pour l'instant.</translation>
     </message>
     <message>
         <source>%1 minus %2 after each move, moves %3 to %4: %5 at the end, lowest %6 after move %7, highest %8 after move %9. Best play from the first move would end at %10.</source>
@@ -702,7 +702,7 @@
         <translation>Match nul</translation>
     </message>
     <message>
-        <source>mark of the last game&apos;s size</source>
+        <source>mark of the last game's size</source>
         <translation>marque de la taille de la dernière partie</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@
         <translation>dernière partie</translation>
     </message>
     <message>
-        <source>%1&apos;s colour: %2</source>
+        <source>%1's colour: %2</source>
         <translation>Couleur de %1 : %2</translation>
     </message>
     <message>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>a part of a name</source>
-        <translation>une partie d&apos;un nom</translation>
+        <translation>une partie d'un nom</translation>
     </message>
     <message>
         <source>&amp;Search names:</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>No game of a person has been kept yet.</source>
-        <translation>Aucune partie d&apos;une personne n&apos;a encore été gardée.</translation>
+        <translation>Aucune partie d'une personne n'a encore été gardée.</translation>
     </message>
     <message>
         <source>Rating %1 ± %2 after %3 games</source>
@@ -934,7 +934,7 @@
     </message>
     <message>
         <source>The game is no longer in the history.</source>
-        <translation>La partie n&apos;est plus dans l&apos;historique.</translation>
+        <translation>La partie n'est plus dans l'historique.</translation>
     </message>
     <message>
         <source>Export Game</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Delete the game of %1 against %2 of %3 from the history?</source>
-        <translation>Supprimer de l&apos;historique la partie de %1 contre %2 du %3 ?</translation>
+        <translation>Supprimer de l'historique la partie de %1 contre %2 du %3 ?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>Join code:</source>
-        <translation>Code d&apos;accès :</translation>
+        <translation>Code d'accès :</translation>
     </message>
     <message>
         <source>&amp;Host</source>
@@ -1005,11 +1005,11 @@
     </message>
     <message>
         <source>(shown once it listens)</source>
-        <translation>(affiché dès l&apos;écoute)</translation>
+        <translation>(affiché dès l'écoute)</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation>Impossible d&apos;écouter sur le port %1 : %2</translation>
+        <translation>Impossible d'écouter sur le port %1 : %2</translation>
     </message>
     <message>
         <source>Turned away: %1. Still waiting on port %2...</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Waiting for the other player to join on port %1...</source>
-        <translation>En attente de l&apos;autre joueur sur le port %1…</translation>
+        <translation>En attente de l'autre joueur sur le port %1…</translation>
     </message>
 </context>
 <context>
@@ -1031,8 +1031,8 @@
         <translation>nom, adresse IPv4 ou IPv6</translation>
     </message>
     <message>
-        <source>Host&apos;s &amp;address:</source>
-        <translation>&amp;Adresse de l&apos;hôte :</translation>
+        <source>Host's &amp;address:</source>
+        <translation>&amp;Adresse de l'hôte :</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
@@ -1044,19 +1044,19 @@
     </message>
     <message>
         <source>Join &amp;code:</source>
-        <translation>&amp;Code d&apos;accès :</translation>
+        <translation>&amp;Code d'accès :</translation>
     </message>
     <message>
         <source>&amp;Join</source>
         <translation>&amp;Rejoindre</translation>
     </message>
     <message>
-        <source>Type the host&apos;s address</source>
-        <translation>Saisissez l&apos;adresse de l&apos;hôte</translation>
+        <source>Type the host's address</source>
+        <translation>Saisissez l'adresse de l'hôte</translation>
     </message>
     <message>
         <source>The join code is six digits</source>
-        <translation>Le code d&apos;accès compte six chiffres</translation>
+        <translation>Le code d'accès compte six chiffres</translation>
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>view the help file</source>
-        <translation>afficher le fichier d&apos;aide</translation>
+        <translation>afficher le fichier d'aide</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1299,7 +1299,7 @@
     </message>
     <message>
         <source>%1 plays horizontal, %2 plays vertical</source>
-        <translation>%1 joue à l&apos;horizontale, %2 joue à la verticale</translation>
+        <translation>%1 joue à l'horizontale, %2 joue à la verticale</translation>
     </message>
     <message>
         <source>Game File (*.lgf);;All Files (*)</source>
@@ -1310,7 +1310,7 @@
         <translation>Fichier de partie (*.lgf);;Fichier de partie texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>%1&apos;s turn - </source>
+        <source>%1's turn - </source>
         <translation>Au tour de %1 - </translation>
     </message>
     <message>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source> - %1, undo starts here</source>
-        <translation> - %1, l&apos;annulation commence ici</translation>
+        <translation> - %1, l'annulation commence ici</translation>
     </message>
     <message>
         <source>Game saved.</source>
@@ -1414,7 +1414,7 @@
         <translation>Parties...</translation>
     </message>
     <message>
-        <source>every finished game, to look at again, and the players&apos; ratings</source>
+        <source>every finished game, to look at again, and the players' ratings</source>
         <translation>chaque partie terminée, à revoir, et le classement des joueurs</translation>
     </message>
 </context>
@@ -1462,11 +1462,11 @@
     </message>
     <message>
         <source>Played By The Computer</source>
-        <translation>Joué par l&apos;ordinateur</translation>
+        <translation>Joué par l'ordinateur</translation>
     </message>
     <message>
         <source>how strongly the computer plays</source>
-        <translation>la force de jeu de l&apos;ordinateur</translation>
+        <translation>la force de jeu de l'ordinateur</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Player %1 played by the computer</source>
-        <translation>Joueur %1 joué par l&apos;ordinateur</translation>
+        <translation>Joueur %1 joué par l'ordinateur</translation>
     </message>
     <message>
         <source>Player %1 level</source>
@@ -1590,8 +1590,8 @@
 <context>
     <name>TfrmSplash</name>
     <message>
-        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
-        <translation>Le fichier d&apos;aide « Help.hlp » est introuvable. Réinstallez Dudeza Ludrim pour le rétablir.</translation>
+        <source>The help file "Help.hlp" could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <translation>Le fichier d'aide « Help.hlp » est introuvable. Réinstallez Dudeza Ludrim pour le rétablir.</translation>
     </message>
     <message>
         <source>&amp;How To Play</source>
@@ -1667,7 +1667,7 @@
     </message>
     <message>
         <source>For more board and puzzle games, visit our web site:</source>
-        <translation>D&apos;autres jeux de plateau et de réflexion sur notre site :</translation>
+        <translation>D'autres jeux de plateau et de réflexion sur notre site :</translation>
     </message>
     <message>
         <source>Dudeza Ludrim logo</source>
