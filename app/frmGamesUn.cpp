@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSqlQuery>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -117,9 +119,73 @@ QString GamesResultText(TLudrimGameResult Result, int Mine)
 
 // --- the model ---
 
-TGamesModel::TGamesModel(QSqlDatabase Database, QObject* parent) : QSqlQueryModel(parent), FDatabase(Database)
+namespace {
+
+// The count's worker: its own connection to the history, opened on its thread.
+class TGamesCounter : public QObject {
+public:
+    explicit TGamesCounter(const QString& path) : FPath(path) {}
+    qint64 Count(const QString& sql, const QVariantList& values)
+    {
+        if (!FDb)
+            FDb = std::make_unique<TLudrimHistoryDb>(
+                FPath, QStringLiteral("ludrim-history-count-%1").arg(reinterpret_cast<quintptr>(this)));
+        QSqlQuery query(FDb->Database());
+        query.prepare(sql);
+        for (const QVariant& v : values)
+            query.addBindValue(v);
+        return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+    }
+    void Close() { FDb.reset(); }
+
+private:
+    QString FPath;
+    std::unique_ptr<TLudrimHistoryDb> FDb;
+};
+
+} // namespace
+
+TGamesModel::TGamesModel(QSqlDatabase Database, const QString& Path, QObject* parent)
+    : QSqlQueryModel(parent), FDatabase(Database)
 {
+    FCountThread = new QThread(this);
+    FCountThread->setObjectName(QStringLiteral("GamesCount"));
+    auto counter = new TGamesCounter(Path);
+    counter->moveToThread(FCountThread);
+    FCounter = counter;
+    connect(FCountThread, &QThread::finished, counter, &QObject::deleteLater);
+    FCountThread->start();
     Refresh();
+}
+
+TGamesModel::~TGamesModel()
+{
+    auto counter = static_cast<TGamesCounter*>(FCounter);
+    QMetaObject::invokeMethod(counter, [counter] { counter->Close(); }, Qt::BlockingQueuedConnection);
+    FCountThread->quit();
+    FCountThread->wait();
+}
+
+void TGamesModel::RequestCount()
+{
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT count(*) FROM games") + Where(values);
+    const int run = ++FCountRun;
+    auto counter = static_cast<TGamesCounter*>(FCounter);
+    QPointer<TGamesModel> self(this);
+    QMetaObject::invokeMethod(
+        counter,
+        [self, counter, sql, values, run] {
+            const qint64 count = counter->Count(sql, values);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, run, count] {
+                    if (self && run == self->FCountRun)
+                        emit self->Counted(count);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 QString TGamesModel::Mine(QVariantList& Values) const
@@ -175,8 +241,20 @@ QString TGamesModel::Where(QVariantList& Values) const
         Values << QDateTime::currentDateTimeUtc().addDays(-f.PeriodDays).toMSecsSinceEpoch();
     }
     if (!f.Text.trimmed().isEmpty()) {
-        parts << QStringLiteral("(name1 LIKE ? ESCAPE '\\' OR name2 LIKE ? ESCAPE '\\')");
-        Values << LikePattern(f.Text.trimmed()) << LikePattern(f.Text.trimmed());
+        // The names the text is in, found in the short table of names: then the games of those
+        // names through their indexes, not every game's names.
+        if (FTextNames.isEmpty()) {
+            parts << QStringLiteral("0");
+        } else {
+            QStringList marks;
+            for (const QString& name : FTextNames) {
+                marks << QStringLiteral("?");
+                Values << name;
+            }
+            for (const QString& name : FTextNames)
+                Values << name;
+            parts << QStringLiteral("(name1 IN (%1) OR name2 IN (%1))").arg(marks.join(QLatin1Char(',')));
+        }
     }
     return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
@@ -214,6 +292,15 @@ void TGamesModel::Refresh()
 void TGamesModel::SetFilter(const TGamesFilter& Filter)
 {
     FFilter = Filter;
+    FTextNames.clear();
+    if (!Filter.Text.trimmed().isEmpty()) {
+        QSqlQuery names(FDatabase);
+        names.prepare(QStringLiteral("SELECT name FROM names WHERE name LIKE ? ESCAPE '\\'"));
+        names.addBindValue(LikePattern(Filter.Text.trimmed()));
+        if (names.exec())
+            while (names.next())
+                FTextNames << names.value(0).toString();
+    }
     Refresh();
 }
 
@@ -311,7 +398,11 @@ TfrmGames::TfrmGames(TLudrimProgramData& Data, const TLudrimGamePreferences& Pre
     FReader = std::make_unique<TLudrimHistoryDb>(
         QFile::decodeName(QByteArray::fromStdString(Data.ProgramFolder() + kLudrimHistoryFileName)),
         QStringLiteral("ludrim-history-window-%1").arg(reinterpret_cast<quintptr>(this)));
-    FModel = std::make_unique<TGamesModel>(FReader->Database());
+    FModel = std::make_unique<TGamesModel>(
+        FReader->Database(), QFile::decodeName(QByteArray::fromStdString(Data.ProgramFolder() + kLudrimHistoryFileName)));
+    connect(FModel.get(), &TGamesModel::Counted, this, [this](qint64 count) {
+        lblCount->setText(count == 1 ? tr("1 game") : tr("%1 games").arg(QLocale().toString(count)));
+    });
 
     auto layout = new QVBoxLayout(this);
     pgTabs = new QTabWidget(this);
@@ -413,10 +504,11 @@ void TfrmGames::BuildGamesPage(QWidget* page)
     tvGames->horizontalHeader()->setStretchLastSection(true);
     tvGames->verticalHeader()->hide();
     tvGames->setAlternatingRowColors(true);
-    tvGames->setColumnWidth(TGamesModel::colDate, 130);
-    tvGames->setColumnWidth(TGamesModel::colPlayer, 140);
-    tvGames->setColumnWidth(TGamesModel::colOpponent, 140);
-    tvGames->setColumnWidth(TGamesModel::colResult, 150);
+    // Widths set once: measuring the contents would read rows the list has not fetched.
+    const int widths[] = {135, 110, 150, 60, 170, 70, 60, 70};
+    for (int c = 0; c < TGamesModel::colCount; ++c)
+        tvGames->setColumnWidth(c, widths[c]);
+    tvGames->verticalHeader()->setDefaultSectionSize(tvGames->fontMetrics().height() + 8);
     layout->addWidget(tvGames, 1);
 
     auto commands = new QHBoxLayout;
@@ -478,8 +570,8 @@ void TfrmGames::BuildRatingPage(QWidget* page)
     tblPairings->verticalHeader()->hide();
     tblPairings->setHorizontalHeaderLabels({tr("Opponent"), tr("Games"), tr("Won"), tr("Drawn"), tr("Lost"),
                                             tr("Resigned"), tr("Average difference"), tr("Longest winning streak")});
+    tblPairings->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblPairings->horizontalHeader()->setStretchLastSection(true);
-    tblPairings->setColumnWidth(0, 160);
     layout->addWidget(tblPairings, 2);
     connect(cbRatingPerson, &QComboBox::activated, this, [this] { ShowRating(); });
 }
@@ -528,8 +620,7 @@ void TfrmGames::ApplyFilter()
 
 void TfrmGames::ShowCount()
 {
-    const qint64 count = FModel->TotalCount();
-    lblCount->setText(count == 1 ? tr("1 game") : tr("%1 games").arg(QLocale().toString(count)));
+    FModel->RequestCount();
 }
 
 void TfrmGames::Reload()

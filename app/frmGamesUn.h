@@ -15,6 +15,7 @@
 #include <memory>
 
 class QComboBox;
+class QThread;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,20 +43,29 @@ class TGamesModel : public QSqlQueryModel {
 public:
     enum TColumn { colDate, colPlayer, colOpponent, colSize, colResult, colScore, colMoves, colDuration, colCount };
 
-    explicit TGamesModel(QSqlDatabase Database, QObject* parent = nullptr);
+    // Database is the window's connection; Path the history's file, which the count reads on a
+    // connection and thread of its own.
+    TGamesModel(QSqlDatabase Database, const QString& Path, QObject* parent = nullptr);
+    ~TGamesModel() override;
 
     void SetFilter(const TGamesFilter& Filter);
     const TGamesFilter& Filter() const { return FFilter; }
     // Asks the database again (after a game was stored or deleted).
     void Refresh();
-    // The number of games the filter lets through (counted by the database).
+    // The number of games the filter lets through (counted by the database, here and now).
     qint64 TotalCount() const;
+    // The same, counted on the count's thread: Counted follows (a count of an older filter is
+    // dropped). Counting all 100,000 games takes longer than showing the first of them.
+    void RequestCount();
     qint64 IdAt(int Row) const;
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order) override;
+
+signals:
+    void Counted(qint64 Count);
 
 private:
     // The condition of the filter, its values in order, and whether side 1 is the viewpoint.
@@ -65,6 +75,10 @@ private:
 
     QSqlDatabase FDatabase;
     TGamesFilter FFilter;
+    QStringList FTextNames; // the names the text search finds
+    QThread* FCountThread = nullptr;
+    QObject* FCounter = nullptr; // on FCountThread, with its connection
+    int FCountRun = 0;
     int FSortColumn = colDate;
     Qt::SortOrder FSortOrder = Qt::DescendingOrder;
 };

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kCellSize = 30;
+constexpr int kCellSize = 38;
 
 QPushButton* StepButton(QWidget* parent, const char* name, const QString& caption, QLayout* layout)
 {
@@ -51,7 +51,7 @@ TfrmReplay::TfrmReplay(QWidget* owner) : QDialog(owner)
     tblBoard->verticalHeader()->setDefaultSectionSize(kCellSize);
     tblBoard->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblBoard->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    layout->addWidget(tblBoard, 1);
+    layout->addWidget(tblBoard, 0, Qt::AlignHCenter);
     lblMove = new QLabel(this);
     lblMove->setObjectName(QStringLiteral("lblMove"));
     layout->addWidget(lblMove);
@@ -123,8 +123,11 @@ bool TfrmReplay::ShowGame(const TLudrimHistoryGame& Game)
         tblBoard->setHorizontalHeaderItem(k, new QTableWidgetItem(QString::number(k + 1)));
         tblBoard->setVerticalHeaderItem(k, new QTableWidgetItem(QString::number(k + 1)));
     }
-    const int extent = side * kCellSize + tblBoard->verticalHeader()->sizeHint().width() + 4;
-    tblBoard->setMinimumSize(extent, side * kCellSize + tblBoard->horizontalHeader()->sizeHint().height() + 4);
+    // The board is as big as its cells, not the window.
+    tblBoard->setFixedSize(side * kCellSize + tblBoard->verticalHeader()->sizeHint().width() + 2 * tblBoard->frameWidth(),
+                           side * kCellSize + tblBoard->horizontalHeader()->sizeHint().height() + 2 * tblBoard->frameWidth());
+    tblBoard->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblBoard->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWindowTitle(tr("%1 against %2 - %3")
                        .arg(GamesSideText(Game.Sides[0]), GamesSideText(Game.Sides[1]),
                             QLocale().toString(Game.PlayedAt.toLocalTime(), QLocale::ShortFormat)));

@@ -86,15 +86,17 @@ struct TFilled {
         QSqlQuery q(db.Database());
         q.prepare(QStringLiteral(
             "INSERT INTO games(played_at, duration, size, name1, kind1, level1, name2, kind2, level2, network, result,"
-            " score1, score2, moves, rating1, deviation1, volatility1, rating2, deviation2, volatility2, game_key, game)"
-            " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,NULL,?)"));
+            " score1, score2, moves, rating1, deviation1, volatility1, rating2, deviation2, volatility2)"
+            " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        QSqlQuery file(db.Database());
+        file.prepare(QStringLiteral("INSERT INTO game_files(id, game) VALUES(?, ?)"));
         for (int k = 0; k < Games; ++k) {
             const bool computer = random() % 3 != 0;
             const int one = random() % 20;
             const int two = (one + 1 + random() % 19) % 20;
             const int level = random() % 3;
             q.addBindValue(now - span + span * k / std::max(1, Games));
-            q.addBindValue(60000 + random() % 900000);
+            q.addBindValue(static_cast<qint64>(60000 + random() % 900000));
             q.addBindValue(5 + static_cast<int>(random() % 8));
             q.addBindValue(QString::fromUtf8(kNames[one]));
             q.addBindValue(0);
@@ -113,10 +115,18 @@ struct TFilled {
                 q.addBindValue(rated ? QVariant(60.0) : QVariant(QMetaType(QMetaType::Double)));
                 q.addBindValue(rated ? QVariant(0.06) : QVariant(QMetaType(QMetaType::Double)));
             }
-            q.addBindValue(game);
             q.exec();
+            file.addBindValue(q.lastInsertId());
+            file.addBindValue(game);
+            file.exec();
         }
+        for (const QString& name : {QStringLiteral("Computer")})
+            QSqlQuery(QStringLiteral("INSERT INTO names VALUES('%1')").arg(name), db.Database());
         for (const char* name : kNames) {
+            QSqlQuery n(db.Database());
+            n.prepare(QStringLiteral("INSERT INTO names VALUES(?)"));
+            n.addBindValue(QString::fromUtf8(name));
+            n.exec();
             QSqlQuery p(db.Database());
             p.prepare(QStringLiteral("INSERT INTO people VALUES(?, 1500, 60, 0.06, ?)"));
             p.addBindValue(QString::fromUtf8(name));
@@ -201,6 +211,29 @@ void BM_GamesWindowNameSearch(benchmark::State& state)
         PaintRows(window);
     }
 }
+// The count under the list ("12,345 games") for the same filters: worked out on a thread of its
+// own after the rows are shown, so the window does not wait for it; here, how long it takes.
+void BM_GamesWindowCount(benchmark::State& state)
+{
+    TFilled& f = Filled(static_cast<int>(state.range(0)));
+    TfrmGames window(*f.Data, f.Preferences, nullptr);
+    const int ann = std::max(0, window.cbPlayer->findData(QStringLiteral("Ann")));
+    window.cbPlayer->setCurrentIndex(ann);
+    window.cbResult->setCurrentIndex(window.cbResult->findData(TGamesFilter::Won));
+    window.ApplyFilter();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window.Model()->TotalCount());
+    window.cbPlayer->setCurrentIndex(0);
+    window.cbResult->setCurrentIndex(0);
+    window.cbSize->setCurrentIndex(4);
+    window.ApplyFilter();
+    qint64 sized = 0;
+    for (int k = 0; k < 5; ++k)
+        sized = window.Model()->TotalCount();
+    state.counters["games_of_8x8"] = static_cast<double>(sized);
+}
+BENCHMARK(BM_GamesWindowCount)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(BM_GamesWindowNameSearch)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A finished 12 x 12 game handed over on the window's thread, as the game window's call does it:
@@ -221,7 +254,9 @@ void BM_StoreGameWindowThread(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StoreGameWindowThread)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// A fixed count: each round waits (untimed) for the history's thread, which a time target would
+// multiply.
+BENCHMARK(BM_StoreGameWindowThread)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // The same game kept on the history's thread: the game file written, the ratings worked out, one
 // transaction committed.
@@ -235,6 +270,6 @@ void BM_StoreGameHistoryThread(benchmark::State& state)
         history.Flush();
     }
 }
-BENCHMARK(BM_StoreGameHistoryThread)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreGameHistoryThread)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 } // namespace

@@ -41,11 +41,14 @@ const char* const kSchema[] = {
     " moves INTEGER NOT NULL,"
     " rating1 REAL, deviation1 REAL, volatility1 REAL,"
     " rating2 REAL, deviation2 REAL, volatility2 REAL,"
-    " game_key TEXT UNIQUE,"
-    " game BLOB NOT NULL)",
+    " game_key TEXT UNIQUE)",
+    // The game files apart: the list's queries scan rows of a hundred bytes, not of a game each.
+    "CREATE TABLE game_files(id INTEGER PRIMARY KEY, game BLOB NOT NULL)",
     "CREATE INDEX games_played ON games(played_at, id)",
     "CREATE INDEX games_name1 ON games(name1, played_at)",
     "CREATE INDEX games_name2 ON games(name2, played_at)",
+    // Every name that has played (people and the computer's), for the search on names.
+    "CREATE TABLE names(name TEXT PRIMARY KEY)",
     // Each person's rating now, and how many games they have played.
     "CREATE TABLE people(name TEXT PRIMARY KEY, rating REAL NOT NULL, deviation REAL NOT NULL,"
     " volatility REAL NOT NULL, games INTEGER NOT NULL)",
@@ -322,8 +325,8 @@ qint64 TLudrimHistoryDb::Store(const TLudrimHistoryGame& Game)
 
         q.prepare(QStringLiteral(
             "INSERT INTO games(played_at, duration, size, name1, kind1, level1, name2, kind2, level2, network, result,"
-            " score1, score2, moves, rating1, deviation1, volatility1, rating2, deviation2, volatility2, game_key, game)"
-            " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+            " score1, score2, moves, rating1, deviation1, volatility1, rating2, deviation2, volatility2, game_key)"
+            " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         q.addBindValue(g.PlayedAt.toMSecsSinceEpoch());
         q.addBindValue(g.DurationMs < 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(g.DurationMs));
         q.addBindValue(g.Side);
@@ -343,9 +346,19 @@ qint64 TLudrimHistoryDb::Store(const TLudrimHistoryGame& Game)
             q.addBindValue(OrNull(r, &TLudrimRating::Volatility));
         }
         q.addBindValue(g.Key.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(g.Key));
-        q.addBindValue(qCompress(g.GameFile));
         Run(q);
         const qint64 id = q.lastInsertId().toLongLong();
+        for (const TLudrimHistorySide& side : g.Sides) {
+            QSqlQuery name(Database());
+            name.prepare(QStringLiteral("INSERT OR IGNORE INTO names(name) VALUES(?)"));
+            name.addBindValue(side.Name);
+            Run(name);
+        }
+        QSqlQuery file(Database());
+        file.prepare(QStringLiteral("INSERT INTO game_files(id, game) VALUES(?, ?)"));
+        file.addBindValue(id);
+        file.addBindValue(qCompress(g.GameFile));
+        Run(file);
         for (int k = 0; k < 2; ++k) {
             if (!g.Ratings[k] && !(IsPerson(g.Sides[k])))
                 continue;
@@ -440,9 +453,11 @@ bool TLudrimHistoryDb::Delete(qint64 Id)
         }
         const QDateTime at = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
         q.finish();
-        q.prepare(QStringLiteral("DELETE FROM games WHERE id = ?"));
-        q.addBindValue(Id);
-        Run(q);
+        for (const char* table : {"games", "game_files"}) {
+            q.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(QLatin1String(table)));
+            q.addBindValue(Id);
+            Run(q);
+        }
         RateFrom(at, Id);
         Exec(QStringLiteral("COMMIT"));
         return true;
@@ -459,7 +474,7 @@ std::optional<TLudrimHistoryGame> TLudrimHistoryDb::Game(qint64 Id) const
     QSqlQuery q(Database());
     q.prepare(QStringLiteral("SELECT id, played_at, duration, size, name1, kind1, level1, name2, kind2, level2, network,"
                              " result, score1, score2, moves, rating1, deviation1, volatility1, rating2, deviation2,"
-                             " volatility2, game_key, game FROM games WHERE id = ?"));
+                             " volatility2, game_key, game FROM games LEFT JOIN game_files USING(id) WHERE id = ?"));
     q.addBindValue(Id);
     if (!q.exec() || !q.next())
         return std::nullopt;

@@ -260,7 +260,8 @@ TEST_F(GamesWindowTest, ListsNewestFirstSeenFromEachPlayersSide)
     EXPECT_EQ(Column(TGamesModel::colOpponent),
               (QStringList{"Computer (Classic)", "Ann", "Bob", "Computer (Expert)"}));
     EXPECT_EQ(Column(TGamesModel::colResult), (QStringList{"Drawn", "Resigned", "Won", "Lost"}));
-    EXPECT_EQ(Window->lblCount->text(), QStringLiteral("4 games"));
+    EXPECT_TRUE(WaitFor([this] { return Window->lblCount->text() == QStringLiteral("4 games"); }))
+        << Window->lblCount->text().toStdString();
 
     // Seen from Ann's side, her games only: the game Bob gave up is her win.
     Choose(Window->cbPlayer, QStringLiteral("Ann"));
@@ -370,7 +371,8 @@ TEST_F(GamesWindowTest, DeleteAsksFirstAndNoKeepsTheGame)
     ASSERT_TRUE(*yes);
     HistoryOf(*Windows).Flush();
     ASSERT_TRUE(WaitFor([this] { return Window->Model()->rowCount() == 3; }));
-    EXPECT_EQ(Window->lblCount->text(), QStringLiteral("3 games"));
+    EXPECT_TRUE(WaitFor([this] { return Window->lblCount->text() == QStringLiteral("3 games"); }))
+        << Window->lblCount->text().toStdString();
     EXPECT_FALSE(Window->Reader().Game(Ids[0]).has_value());
 }
 
