@@ -90,13 +90,16 @@ TLudrimRating LudrimRateGame(const TLudrimRating& Player, const TLudrimRating& O
 
 TLudrimRating LudrimLevelRating(TLudrimLevel Level)
 {
-    // Measured on 6 x 6 with ludrim-match (README, "Ratings"): Classic anchors the scale at 1500.
+    // Measured with ludrim-match on 6 x 6, 60 boards played both ways for each pair of levels
+    // (README, "Games and ratings"): the three differences fitted by least squares, Classic
+    // anchoring the scale at 1500 (a newcomer's rating).
     TLudrimRating r;
     r.Volatility = 0.0;
+    r.Deviation = 50.0;
     switch (Level) {
-    case TLudrimLevel::Classic: r.Rating = 1500.0; r.Deviation = 30.0; break;
-    case TLudrimLevel::Strong: r.Rating = 1700.0; r.Deviation = 30.0; break;
-    case TLudrimLevel::Expert: r.Rating = 2100.0; r.Deviation = 30.0; break;
+    case TLudrimLevel::Classic: r.Rating = 1500.0; break;
+    case TLudrimLevel::Strong: r.Rating = 1835.0; break;
+    case TLudrimLevel::Expert: r.Rating = 2040.0; break;
     }
     return r;
 }

@@ -25,6 +25,7 @@ TEST(Rating, OneGameMovesTheRatingAsTheFormulaSays)
 {
     const TLudrimRating newcomer{};
     const TLudrimRating settled{1500, 60, 0.06};
+    const TLudrimRating playing{1500, 100, 0.06}; // a few games in
     const TLudrimRating classic = LudrimLevelRating(TLudrimLevel::Classic);
     const TLudrimRating expert = LudrimLevelRating(TLudrimLevel::Expert);
     struct Case {
@@ -39,8 +40,8 @@ TEST(Rating, OneGameMovesTheRatingAsTheFormulaSays)
         {"newcomer beats Classic", newcomer, classic, 1.0, 1650, 1700, true},
         {"newcomer loses to Classic", newcomer, classic, 0.0, 1300, 1350, true},
         {"newcomer draws with Classic", newcomer, classic, 0.5, 1499.99, 1500.01, true},
-        // A settled player moves little.
-        {"settled beats Classic", settled, classic, 1.0, 1505, 1520, true},
+        // A player a few games in moves less than a newcomer.
+        {"a few games in, beats Classic", playing, classic, 1.0, 1520, 1535, true},
         // Losing to a far stronger opponent costs little, beating it gains more; such a game tells
         // so little that the period's widening outweighs it.
         {"settled loses to Expert", settled, expert, 0.0, 1495, 1500, false},
