@@ -4,7 +4,10 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QAreaSeries>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
@@ -98,6 +101,65 @@ void FillAnalysisChart(QChart* chart, const TLudrimAnalysis& analysis, int first
     }
 }
 
+void FillRatingChart(QChart* chart, const std::vector<IAnalysisChart::TRatingPoint>& points, const QString& person,
+                     const QPalette& palette)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    const bool dark = IsDark(palette);
+    chart->setBackgroundBrush(palette.color(QPalette::Base));
+    chart->legend()->setLabelColor(palette.color(QPalette::Text));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    if (points.empty())
+        return;
+    const QColor colour = dark ? QColor(0x6c, 0xb4, 0xff) : QColor(0x00, 0x4c, 0xb0);
+    QLineSeries* rating = MakeSeries(QCoreApplication::translate("TfrmGames", "Rating of %1").arg(person), colour,
+                                     Qt::SolidLine);
+    rating->setPointsVisible(points.size() < 60);
+    auto upper = new QLineSeries;
+    auto lower = new QLineSeries;
+    double low = points.front().Rating;
+    double high = low;
+    for (const IAnalysisChart::TRatingPoint& p : points) {
+        rating->append(static_cast<qreal>(p.At), p.Rating);
+        upper->append(static_cast<qreal>(p.At), p.Rating + p.Deviation);
+        lower->append(static_cast<qreal>(p.At), p.Rating - p.Deviation);
+        low = std::min(low, p.Rating - p.Deviation);
+        high = std::max(high, p.Rating + p.Deviation);
+    }
+    auto band = new QAreaSeries(upper, lower);
+    band->setName(QCoreApplication::translate("TfrmGames", "One deviation either side"));
+    QColor fill = colour;
+    fill.setAlpha(50);
+    band->setBrush(fill);
+    band->setPen(Qt::NoPen);
+    chart->addSeries(band);
+    chart->addSeries(rating);
+    auto time = new QDateTimeAxis;
+    time->setTitleText(QCoreApplication::translate("TfrmGames", "Date"));
+    time->setFormat(QStringLiteral("yyyy-MM-dd"));
+    time->setLabelsColor(palette.color(QPalette::Text));
+    time->setTitleBrush(palette.color(QPalette::Text));
+    time->setGridLineColor(palette.color(QPalette::Mid));
+    time->setLinePenColor(palette.color(QPalette::Mid));
+    time->setTickCount(5);
+    const qint64 first = points.front().At;
+    const qint64 last = std::max(points.back().At, first + 60000);
+    time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
+    QValueAxis* value = MakeAxis(QCoreApplication::translate("TfrmGames", "Rating"), palette);
+    value->setRange(low - 20, high + 20);
+    value->applyNiceNumbers();
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(value, Qt::AlignLeft);
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{band, rating}) {
+        series->attachAxis(time);
+        series->attachAxis(value);
+    }
+}
+
 } // namespace
 
 // The module's root object, which the program finds through its interface.
@@ -119,6 +181,13 @@ public:
     {
         if (auto chartView = qobject_cast<QChartView*>(view))
             FillAnalysisChart(chartView->chart(), analysis, firstMove, names, palette);
+    }
+
+    void FillRating(QWidget* view, const std::vector<TRatingPoint>& points, const QString& person,
+                    const QPalette& palette) override
+    {
+        if (auto chartView = qobject_cast<QChartView*>(view))
+            FillRatingChart(chartView->chart(), points, person, palette);
     }
 };
 

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtPlugin>
 
+#include <vector>
+
 class QWidget;
 
 class IAnalysisChart {
@@ -25,9 +27,20 @@ public:
     // two players' names; the chart takes its colours from palette.
     virtual void Fill(QWidget* view, const TLudrimAnalysis& analysis, int firstMove, const QString (&names)[2],
                       const QPalette& palette) = 0;
+    // Replaces what a view made by NewChartView shows by a person's rating over time: one point a
+    // game (x: the game's end in milliseconds since 1970, UTC; y: the rating after it) with the
+    // band of one deviation either side. Fewer than one point leaves an empty chart.
+    struct TRatingPoint {
+        qint64 At = 0;
+        double Rating = 0;
+        double Deviation = 0;
+    };
+    virtual void FillRating(QWidget* view, const std::vector<TRatingPoint>& points, const QString& person,
+                            const QPalette& palette) = 0;
 };
 
-#define IAnalysisChart_iid "example.dudeza_games.Ludrim.AnalysisChart/1"
+// /2: the rating chart came with the history of games; a module without it is not loaded.
+#define IAnalysisChart_iid "example.dudeza_games.Ludrim.AnalysisChart/2"
 Q_DECLARE_INTERFACE(IAnalysisChart, IAnalysisChart_iid)
 
 // The module's file name.

@@ -4,6 +4,7 @@
 #include "app/frmSelectGameSizeUn.h"
 #include "app/frmSplashUn.h"
 #include "data/LudrimProgramDataUn.h"
+#include "app/GameHistoryUn.h"
 #include "prefs/SettingsUn.h"
 #include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/gui/ApplicationUn.h"
@@ -26,6 +27,7 @@ TfrmLudrimGame* TApplicationWindows::GameWindow()
         FGameWindow = std::make_unique<TfrmLudrimGame>(FGameBoard.get(), *FData);
         FSizeDialog = std::make_unique<TfrmSelectGameSize>(FFrontScreen.get());
         FGameWindow->SetFrontScreen(FFrontScreen.get());
+        FollowGameClock(*FGameWindow->Engine()); // the history keeps each game's duration
     }
     return FGameWindow.get();
 }

@@ -29,6 +29,8 @@ public:
     TfrmGameBoard* GameBoard() const { return FGameBoard.get(); }
     // Made on the first call.
     TfrmLudrimGame* GameWindow();
+    // The preferences, the score board's files and the history of games.
+    TLudrimProgramData& Data() const { return *FData; }
 
     // Shows the main window.
     void Show();

@@ -65,6 +65,9 @@ const TGameAction kActions[] = {
      &TfrmLudrimGame::actGameSize5x5Execute},
     {"actGameBoard", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game Board"),
      QT_TRANSLATE_NOOP("TfrmLudrimGame", "show ludrim game board"), "F3", 0, &TfrmLudrimGame::actGameBoardExecute},
+    {"actGames", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "Games..."),
+     QT_TRANSLATE_NOOP("TfrmLudrimGame", "every finished game, to look at again, and the players' ratings"), "Ctrl+G",
+     0, &TfrmLudrimGame::actGamesExecute},
     {"actPreferences", "game", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Preferences..."),
      QT_TRANSLATE_NOOP("TfrmLudrimGame", "edit game preferences"), "F2", 0,
      &TfrmLudrimGame::actPreferencesExecute},
@@ -88,8 +91,8 @@ const TMenuDef kMenus[] = {
     {"mnuFile", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&File"), {"actLoadGame", "actSaveGame", "-mnuN1", "actQuitGame"}},
     // The commands added since the first version sit with Resign; Preferences stays last.
     {"mnuGame", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Game"),
-     {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "mnuNetwork", "-mnuN2", "mnuSize",
-      "-mnuN3", "actGameBoard", "actPreferences"}},
+     {"actResign", "actUndoMove", "actRedoMove", "actHint", "actAnalyseGame", "actGames", "mnuNetwork", "-mnuN2",
+      "mnuSize", "-mnuN3", "actGameBoard", "actPreferences"}},
     {"mnuHelp", QT_TRANSLATE_NOOP("TfrmLudrimGame", "&Help"), {"actContents", "actHowToUse", "-N1", "actAbout"}},
 };
 

@@ -3,6 +3,8 @@
 #include "data/LudrimProgramDataUn.h"
 
 #include "app/BoardKeysUn.h"
+#include "app/GameHistoryUn.h"
+#include "app/frmGamesUn.h"
 #include "app/PicturesUn.h"
 #include "controls/WidgetKitUn.h"
 #include "app/frmAboutUn.h"
@@ -421,6 +423,11 @@ void TfrmLudrimGame::actGameBoardExecute(QObject*)
     FGameBoard->exec();
 }
 
+void TfrmLudrimGame::actGamesExecute(QObject*)
+{
+    ShowGamesWindow(FData, UserPreferences(), this);
+}
+
 void TfrmLudrimGame::actPreferencesExecute(QObject*)
 {
     if (!PreferencesWindow->Execute())
@@ -510,6 +517,7 @@ void TfrmLudrimGame::EngineGameOver(QObject*, TLudrimGameResult Result)
     actPreferences->setEnabled(true);
     btnNewGame->show();
     btnResign->hide();
+    RecordFinishedGame(FData, *FEngine, FNetGame != nullptr); // kept in the history; the window does not wait
     // A stopped game is not a result; a loaded game that was already over was counted when played.
     if (Result != lgrUserStoppedGame && !FEngine->LoadingGame()) {
         FGameBoard->RecordGameResult(FEngine->GameSize(), Result);

@@ -72,6 +72,7 @@ public:
     void actHintExecute(QObject* Sender);
     void actAnalyseGameExecute(QObject* Sender);
     void actGameBoardExecute(QObject* Sender);
+    void actGamesExecute(QObject* Sender); // the history of games (app/frmGamesUn)
     void actPreferencesExecute(QObject* Sender);
     void actAboutExecute(QObject* Sender);
     void actHowToUseExecute(QObject* Sender);

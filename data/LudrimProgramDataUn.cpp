@@ -1,5 +1,9 @@
 #include "data/LudrimProgramDataUn.h"
 
+#include "data/LudrimHistoryUn.h"
+
+#include <QFile>
+
 namespace {
 const char* const kScoreBoardFileName = "ScoreBrd.dat"; // the short name existing installations hold
 const char* const kNetGameFileName = "Network Game.lgf";
@@ -8,6 +12,15 @@ const char* const kNetGameFileName = "Network Game.lgf";
 TLudrimProgramData::TLudrimProgramData(TGameBoardModel& ScoreBoard, const std::string& ProgramFolder)
     : FScoreBoard(ScoreBoard), FProgramFolder(ProgramFolder)
 {
+}
+
+TLudrimProgramData::~TLudrimProgramData() = default;
+
+TLudrimHistory& TLudrimProgramData::History()
+{
+    if (!FHistory)
+        FHistory = std::make_unique<TLudrimHistory>(QFile::decodeName(QByteArray::fromStdString(FProgramFolder + kLudrimHistoryFileName)));
+    return *FHistory;
 }
 
 std::string TLudrimProgramData::ScoreBoardPath() const

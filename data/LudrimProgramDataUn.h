@@ -7,19 +7,27 @@
 #include "prefs/SettingsUn.h"
 #include "scoreboard/GameBoardScoresUn.h"
 
+#include <memory>
 #include <string>
+
+class TLudrimHistory;
 
 class TLudrimProgramData {
 public:
     // ScoreBoard (the score board window's model) must outlive this object's last Save.
     // ProgramFolder (with its trailing separator) is where the two files live.
     TLudrimProgramData(TGameBoardModel& ScoreBoard, const std::string& ProgramFolder);
+    ~TLudrimProgramData();
     TLudrimProgramData(const TLudrimProgramData&) = delete;
     TLudrimProgramData& operator=(const TLudrimProgramData&) = delete;
 
     TLudrimGamePreferences& Preferences() { return FPreferences; }
     TGameBoardModel& ScoreBoard() { return FScoreBoard; }
     const std::string& ProgramFolder() const { return FProgramFolder; }
+    // The history of finished games ("History.db" in the program's folder), made at the first
+    // call: a program that never finishes a game or opens the Games window never opens it.
+    TLudrimHistory& History();
+    bool HasHistory() const { return FHistory != nullptr; }
 
     // At start: the preferences from "Settings.dat", then the tallies of their pairing from
     // "ScoreBrd.dat". A failure raises; what was read stays.
@@ -44,4 +52,5 @@ private:
     TGameBoardModel& FScoreBoard;
     std::string FProgramFolder;
     TLudrimGamePreferences FPreferences;
+    std::unique_ptr<TLudrimHistory> FHistory;
 };

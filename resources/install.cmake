@@ -53,8 +53,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUDRIM_WEB_PAGE})
-# The Qt and C++ libraries come from dpkg-shlibdeps; the fonts the windows ask for, and the
-# plug-ins that draw the SVG pictures, are not linked and so are named here.
+# The Qt and C++ libraries come from dpkg-shlibdeps; the fonts the windows ask for, the plug-ins
+# that draw the SVG pictures and Qt SQL's SQLite driver (the history of games) are not linked and
+# so are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6, libqt6sql6-sqlite")
 include(CPack)

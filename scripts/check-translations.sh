@@ -9,7 +9,7 @@ export LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/repo"
-cp -r app controls core engine net prefs scoreboard stream toolkit translations resources scripts "$work/repo/"
+cp -r app controls core data engine net prefs scoreboard stream toolkit translations resources scripts "$work/repo/"
 bash "$work/repo/scripts/update-translations.sh"
 failed=0
 for ts in "$work"/repo/translations/ludrim_*.ts; do

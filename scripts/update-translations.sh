@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # Every folder with texts a person sees.
-sources=(app controls core engine net prefs scoreboard stream toolkit)
+sources=(app controls core data engine net prefs scoreboard stream toolkit)
 for ts in translations/ludrim_*.ts; do
   "$lupdate" -silent -locations none -I . -tr-function-alias translate+=TrText "$@" "${sources[@]}" -ts "$ts"
 done

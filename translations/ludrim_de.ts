@@ -256,6 +256,29 @@
     </message>
 </context>
 <context>
+    <name>TLudrimHistory</name>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>The game could not be kept in the history: %1</source>
+        <translation>Das Spiel konnte nicht im Verlauf aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>The history of games cannot be opened: %1</source>
+        <translation>Der Verlauf der Spiele lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The history of games in %1 was written by a newer version of Ludrim. It is left as it is, and no game is added to it until that version is used again.</source>
+        <translation>Der Verlauf der Spiele in %1 wurde von einer neueren Version von Ludrim geschrieben. Er bleibt, wie er ist, und es kommt kein Spiel hinzu, bis diese Version wieder benutzt wird.</translation>
+    </message>
+    <message>
+        <source>The history of games was damaged. It has been kept as %1 and a new history begun.</source>
+        <translation>Der Verlauf der Spiele war beschädigt. Er wurde als %1 aufbewahrt und ein neuer Verlauf begonnen.</translation>
+    </message>
+</context>
+<context>
     <name>TLudrimLevel</name>
     <message>
         <source>Classic</source>
@@ -711,6 +734,249 @@
     </message>
 </context>
 <context>
+    <name>TfrmGames</name>
+    <message>
+        <source>Rating of %1</source>
+        <translation>Wertung von %1</translation>
+    </message>
+    <message>
+        <source>One deviation either side</source>
+        <translation>Eine Abweichung zu beiden Seiten</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Games</source>
+        <translation>&amp;Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Rating</source>
+        <translation>&amp;Wertung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>S&amp;pieler:</translation>
+    </message>
+    <message>
+        <source>Opp&amp;onent:</source>
+        <translation>&amp;Gegner:</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>Jede Größe</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Grö&amp;ße:</translation>
+    </message>
+    <message>
+        <source>Any result</source>
+        <translation>Jedes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Resigned</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>Res&amp;ult:</source>
+        <translation>E&amp;rgebnis:</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Jederzeit</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>P&amp;eriod:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>a part of a name</source>
+        <translation>ein Teil eines Namens</translation>
+    </message>
+    <message>
+        <source>&amp;Search names:</source>
+        <translation>&amp;Namen suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analysieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>P&amp;erson:</source>
+        <translation>P&amp;erson:</translation>
+    </message>
+    <message>
+        <source>Rating over time</source>
+        <translation>Wertung im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Games against each opponent</source>
+        <translation>Spiele gegen jeden Gegner</translation>
+    </message>
+    <message>
+        <source>Average difference</source>
+        <translation>Mittlerer Abstand</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Anyone</source>
+        <translation>Jeder</translation>
+    </message>
+    <message>
+        <source>Computer (%1)</source>
+        <translation>Computer (%1)</translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation>1 Spiel</translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation>%1 Spiele</translation>
+    </message>
+    <message>
+        <source>No game of a person has been kept yet.</source>
+        <translation>Noch ist kein Spiel einer Person aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Rating %1 ± %2 after %3 games</source>
+        <translation>Wertung %1 ± %2 nach %3 Spielen</translation>
+    </message>
+    <message>
+        <source>The game cannot be opened: %1</source>
+        <translation>Das Spiel lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The game is no longer in the history.</source>
+        <translation>Das Spiel ist nicht mehr im Verlauf.</translation>
+    </message>
+    <message>
+        <source>Export Game</source>
+        <translation>Spiel exportieren</translation>
+    </message>
+    <message>
+        <source>Ludrim games (*.lgf)</source>
+        <translation>Ludrim-Spiele (*.lgf)</translation>
+    </message>
+    <message>
+        <source>The game cannot be written to %1: %2</source>
+        <translation>Das Spiel lässt sich nicht nach %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Delete the game of %1 against %2 of %3 from the history?</source>
+        <translation>Das Spiel von %1 gegen %2 vom %3 aus dem Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Won, opponent resigned</source>
+        <translation>Gewonnen, Gegner gab auf</translation>
+    </message>
+</context>
+<context>
     <name>TfrmHostGame</name>
     <message>
         <source>Host Game</source>
@@ -1158,6 +1424,14 @@
         <source>Waiting for %1 to answer...</source>
         <translation>Warten auf die Antwort von %1 …</translation>
     </message>
+    <message>
+        <source>Games...</source>
+        <translation>Spiele...</translation>
+    </message>
+    <message>
+        <source>every finished game, to look at again, and the players' ratings</source>
+        <translation>jedes beendete Spiel zum erneuten Ansehen und die Wertungen der Spieler</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>
@@ -1240,6 +1514,73 @@
     <message>
         <source>Player %1 colour: %2</source>
         <translation>Farbe von Spieler %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReplay</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>A&amp;nfang</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analysieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>the first position (Home)</source>
+        <translation>die erste Stellung (Pos1)</translation>
+    </message>
+    <message>
+        <source>one move back (Left)</source>
+        <translation>einen Zug zurück (Links)</translation>
+    </message>
+    <message>
+        <source>one move forward (Right)</source>
+        <translation>einen Zug vor (Rechts)</translation>
+    </message>
+    <message>
+        <source>the last position (End)</source>
+        <translation>die letzte Stellung (Ende)</translation>
+    </message>
+    <message>
+        <source>%1 against %2 - %3</source>
+        <translation>%1 gegen %2 - %3</translation>
+    </message>
+    <message>
+        <source>%1: %2    %3: %4</source>
+        <translation>%1: %2    %3: %4</translation>
+    </message>
+    <message>
+        <source>Start: move 0 of %1</source>
+        <translation>Anfang: Zug 0 von %1</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3 took %4</source>
+        <translation>Zug %1 von %2: %3 nahm %4</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,29 @@
     </message>
 </context>
 <context>
+    <name>TLudrimHistory</name>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>The game could not be kept in the history: %1</source>
+        <translation>La partie n'a pas pu être gardée dans l'historique : %1</translation>
+    </message>
+    <message>
+        <source>The history of games cannot be opened: %1</source>
+        <translation>L'historique des parties ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The history of games in %1 was written by a newer version of Ludrim. It is left as it is, and no game is added to it until that version is used again.</source>
+        <translation>L'historique des parties dans %1 a été écrit par une version plus récente de Ludrim. Il est laissé tel quel, et aucune partie n'y est ajoutée jusqu'à ce que cette version soit de nouveau utilisée.</translation>
+    </message>
+    <message>
+        <source>The history of games was damaged. It has been kept as %1 and a new history begun.</source>
+        <translation>L'historique des parties était endommagé. Il a été gardé sous %1 et un nouvel historique a commencé.</translation>
+    </message>
+</context>
+<context>
     <name>TLudrimLevel</name>
     <message>
         <source>Classic</source>
@@ -711,6 +734,249 @@
     </message>
 </context>
 <context>
+    <name>TfrmGames</name>
+    <message>
+        <source>Rating of %1</source>
+        <translation>Classement de %1</translation>
+    </message>
+    <message>
+        <source>One deviation either side</source>
+        <translation>Un écart de chaque côté</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>&amp;Games</source>
+        <translation>&amp;Parties</translation>
+    </message>
+    <message>
+        <source>&amp;Rating</source>
+        <translation>Classe&amp;ment</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Joueur :</translation>
+    </message>
+    <message>
+        <source>Opp&amp;onent:</source>
+        <translation>Ad&amp;versaire :</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>Toute taille</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Tai&amp;lle :</translation>
+    </message>
+    <message>
+        <source>Any result</source>
+        <translation>Tout résultat</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnée</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdue</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Nulle</translation>
+    </message>
+    <message>
+        <source>Resigned</source>
+        <translation>Abandonnée</translation>
+    </message>
+    <message>
+        <source>Res&amp;ult:</source>
+        <translation>Rés&amp;ultat :</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Toute date</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message>
+        <source>P&amp;eriod:</source>
+        <translation>P&amp;ériode :</translation>
+    </message>
+    <message>
+        <source>a part of a name</source>
+        <translation>une partie d'un nom</translation>
+    </message>
+    <message>
+        <source>&amp;Search names:</source>
+        <translation>&amp;Chercher des noms :</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analyser</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>P&amp;erson:</source>
+        <translation>P&amp;ersonne :</translation>
+    </message>
+    <message>
+        <source>Rating over time</source>
+        <translation>Classement au fil du temps</translation>
+    </message>
+    <message>
+        <source>Games against each opponent</source>
+        <translation>Parties contre chaque adversaire</translation>
+    </message>
+    <message>
+        <source>Average difference</source>
+        <translation>Écart moyen</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Plus longue série de victoires</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>Anyone</source>
+        <translation>Quiconque</translation>
+    </message>
+    <message>
+        <source>Computer (%1)</source>
+        <translation>Ordinateur (%1)</translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation>1 partie</translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation>%1 parties</translation>
+    </message>
+    <message>
+        <source>No game of a person has been kept yet.</source>
+        <translation>Aucune partie d'une personne n'a encore été gardée.</translation>
+    </message>
+    <message>
+        <source>Rating %1 ± %2 after %3 games</source>
+        <translation>Classement %1 ± %2 après %3 parties</translation>
+    </message>
+    <message>
+        <source>The game cannot be opened: %1</source>
+        <translation>La partie ne peut pas être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>The game is no longer in the history.</source>
+        <translation>La partie n'est plus dans l'historique.</translation>
+    </message>
+    <message>
+        <source>Export Game</source>
+        <translation>Exporter la partie</translation>
+    </message>
+    <message>
+        <source>Ludrim games (*.lgf)</source>
+        <translation>Parties Ludrim (*.lgf)</translation>
+    </message>
+    <message>
+        <source>The game cannot be written to %1: %2</source>
+        <translation>La partie ne peut pas être écrite dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Delete the game of %1 against %2 of %3 from the history?</source>
+        <translation>Supprimer de l'historique la partie de %1 contre %2 du %3 ?</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Won, opponent resigned</source>
+        <translation>Gagnée, abandon adverse</translation>
+    </message>
+</context>
+<context>
     <name>TfrmHostGame</name>
     <message>
         <source>Host Game</source>
@@ -1158,6 +1424,14 @@
         <source>Waiting for %1 to answer...</source>
         <translation>En attente de la réponse de %1…</translation>
     </message>
+    <message>
+        <source>Games...</source>
+        <translation>Parties...</translation>
+    </message>
+    <message>
+        <source>every finished game, to look at again, and the players' ratings</source>
+        <translation>chaque partie terminée, à revoir, et le classement des joueurs</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>
@@ -1240,6 +1514,73 @@
     <message>
         <source>Player %1 colour: %2</source>
         <translation>Couleur du joueur %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReplay</name>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Début</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Reculer</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;vancer</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Fin</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>A&amp;nalyser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>the first position (Home)</source>
+        <translation>la première position (Origine)</translation>
+    </message>
+    <message>
+        <source>one move back (Left)</source>
+        <translation>un coup en arrière (Gauche)</translation>
+    </message>
+    <message>
+        <source>one move forward (Right)</source>
+        <translation>un coup en avant (Droite)</translation>
+    </message>
+    <message>
+        <source>the last position (End)</source>
+        <translation>la dernière position (Fin)</translation>
+    </message>
+    <message>
+        <source>%1 against %2 - %3</source>
+        <translation>%1 contre %2 - %3</translation>
+    </message>
+    <message>
+        <source>%1: %2    %3: %4</source>
+        <translation>%1 : %2    %3 : %4</translation>
+    </message>
+    <message>
+        <source>Start: move 0 of %1</source>
+        <translation>Début : coup 0 sur %1</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3 took %4</source>
+        <translation>Coup %1 sur %2 : %3 a pris %4</translation>
     </message>
 </context>
 <context>
