@@ -129,6 +129,14 @@ void TfrmHostGame::SetEditable(bool Editable)
 
 void TfrmHostGame::Listen()
 {
+    if (FGame && FGame->CodesArePaused()) {
+        FCode = TLudrimNetGame::DrawCode();
+        FGame->RenewCode(FCode);
+        lblCode->setText(FCode);
+        btnHost->setEnabled(false);
+        sbStatus->showMessage(tr("Waiting for the other player to join on port %1...").arg(Port()));
+        return;
+    }
     TLudrimRandom random;
     random.SeedFromClock();
     FGame = std::make_unique<TLudrimNetGame>(FLocalName);
@@ -143,7 +151,14 @@ void TfrmHostGame::Listen()
     }
     connect(FGame.get(), &TLudrimNetGame::GameStarted, this, [this] { accept(); });
     connect(FGame.get(), &TLudrimNetGame::Reported, this, [this](const QString& text) {
-        sbStatus->showMessage(tr("Turned away: %1. Still waiting on port %2...").arg(text).arg(Port()));
+        if (!FGame->CodesArePaused())
+            sbStatus->showMessage(tr("%1. Still waiting on port %2...").arg(text).arg(Port()));
+    });
+    // Wrong codes: the offer pauses until the player asks for a new code (the Host button).
+    connect(FGame.get(), &TLudrimNetGame::CodesPaused, this, [this] {
+        sbStatus->showMessage(tr("Someone may be guessing the join code: no code is taken now. New Code offers the game again"));
+        btnHost->setText(tr("&New Code"));
+        btnHost->setEnabled(true);
     });
     connect(FGame.get(), &TLudrimNetGame::Lost, this, [this](const QString&, const QString&) {
         sbStatus->showMessage(tr("Waiting for the other player to join on port %1...").arg(Port()));
@@ -161,6 +176,7 @@ void TfrmHostGame::StopListening()
     FGame.reset();
     FCode.clear();
     lblCode->setText(QStringLiteral("------"));
+    btnHost->setText(tr("&Host"));
     SetEditable(true);
     sbStatus->clearMessage();
 }

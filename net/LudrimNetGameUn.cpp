@@ -189,6 +189,7 @@ void TLudrimNetGame::Join(const QString& HostName, quint16 Port, const QString& 
     FCode = Code;
     FState = TState::Hello;
     FPeerRefusal = FOwnRefusal = 0;
+    FRefusalText.clear();
     auto* socket = new QTcpSocket(this);
     TLudrimNetLink* link = MakeLink(socket);
     FPeer = link;
@@ -226,8 +227,10 @@ void TLudrimNetGame::OnBroken(TLudrimNetLink* Link, const QString& Why, bool Bad
 void TLudrimNetGame::Refuse(TLudrimNetLink* Link, TLudrimNetReason Reason, const QString& Text)
 {
     Link->Refuse(Reason);
-    if (Link == FPeer)
+    if (Link == FPeer) {
         FOwnRefusal = static_cast<int>(Reason);
+        FRefusalText = Text;
+    }
     emit Reported(Text);
     if (Link == FPeer)
         DropPeer(Text);
@@ -269,6 +272,7 @@ void TLudrimNetGame::OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& M
     case TLudrimNetType::Error: {
         FPeerRefusal = std::max(Message.Reason, 1);
         const QString text = LudrimNetRefusalText(Message);
+        FRefusalText = text;
         emit Reported(text);
         DropPeer(text);
         return;

@@ -101,6 +101,8 @@ public:
     int PeerRefusal() const { return FPeerRefusal; }
     // The reason this side last refused its peer for (0: none since the last Join).
     int OwnRefusal() const { return FOwnRefusal; }
+    // What the last refusal either way said, worded on this side (empty: none since the last Join).
+    const QString& RefusalText() const { return FRefusalText; }
     int Resumes() const { return FResumes; }
 
 signals:
@@ -171,6 +173,7 @@ private:
     int FWrongCodes = 0;       // host: wrong codes checked for this code
     int FPeerRefusal = 0;
     int FOwnRefusal = 0;
+    QString FRefusalText;
     QElapsedTimer FPaused;     // host: since the last pause of the codes
     int FCodeOpensMs = 0;      // host: FPaused's time from which a renewed code is checked
     bool FConnectedBefore = false; // this game has been played over a connection already

@@ -266,28 +266,16 @@
         <translation>Der Beitrittscode hat nicht sechs Ziffern</translation>
     </message>
     <message>
-        <source>A game is already running with another player</source>
-        <translation>Es läuft schon ein Spiel mit einem anderen Spieler</translation>
-    </message>
-    <message>
-        <source>Too many connections are waiting</source>
-        <translation>Zu viele Verbindungen warten</translation>
-    </message>
-    <message>
         <source>The other side did not finish the handshake within %1 s</source>
         <translation>Die Gegenseite hat die Anmeldung nicht innerhalb von %1 s beendet</translation>
     </message>
     <message>
-        <source>A connection that did not speak the game's protocol was turned away: %1</source>
+        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
         <translation>Eine Verbindung, die das Protokoll des Spiels nicht spricht, wurde abgewiesen: %1</translation>
     </message>
     <message>
         <source>The other side did not begin with a hello</source>
         <translation>Die Gegenseite hat nicht mit einem Gruß begonnen</translation>
-    </message>
-    <message>
-        <source>%1 ended the connection: %2</source>
-        <translation>%1 hat die Verbindung beendet: %2</translation>
     </message>
     <message>
         <source>The join code is wrong</source>
@@ -298,20 +286,8 @@
         <translation>Ein neues Spiel kam, ohne dass danach gefragt wurde</translation>
     </message>
     <message>
-        <source>The host's game does not follow the rules</source>
-        <translation>Das Spiel des Gastgebers folgt nicht den Regeln</translation>
-    </message>
-    <message>
         <source>A message came out of order</source>
         <translation>Eine Nachricht kam in falscher Reihenfolge</translation>
-    </message>
-    <message>
-        <source>The two sides' records of this game differ</source>
-        <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden</translation>
-    </message>
-    <message>
-        <source>The other side's record does not follow the rules</source>
-        <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln</translation>
     </message>
     <message>
         <source>A message came before the game began</source>
@@ -330,7 +306,7 @@
         <translation>Die Gegenseite hat einen Zug gesendet, den die Regeln nicht erlauben</translation>
     </message>
     <message>
-        <source>The other side's board differs from this one</source>
+        <source>The other side&apos;s board differs from this one</source>
         <translation>Das Brett der Gegenseite unterscheidet sich von diesem</translation>
     </message>
     <message>
@@ -358,59 +334,59 @@
         <translation>Die Verbindung wurde getrennt</translation>
     </message>
     <message>
-        <source>The field '%1' is missing</source>
-        <translation>Das Feld '%1' fehlt</translation>
+        <source>The field &apos;%1&apos; is missing</source>
+        <translation>Das Feld &apos;%1&apos; fehlt</translation>
     </message>
     <message>
-        <source>The field '%1' is not a whole number</source>
-        <translation>Das Feld '%1' ist keine ganze Zahl</translation>
+        <source>The field &apos;%1&apos; is not a whole number</source>
+        <translation>Das Feld &apos;%1&apos; ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>The field '%1' is out of range</source>
-        <translation>Das Feld '%1' liegt außerhalb des Bereichs</translation>
+        <source>The field &apos;%1&apos; is out of range</source>
+        <translation>Das Feld &apos;%1&apos; liegt außerhalb des Bereichs</translation>
     </message>
     <message>
-        <source>The field '%1' is not a text</source>
-        <translation>Das Feld '%1' ist kein Text</translation>
+        <source>The field &apos;%1&apos; is not a text</source>
+        <translation>Das Feld &apos;%1&apos; ist kein Text</translation>
     </message>
     <message>
-        <source>The field '%1' is too long</source>
-        <translation>Das Feld '%1' ist zu lang</translation>
+        <source>The field &apos;%1&apos; is too long</source>
+        <translation>Das Feld &apos;%1&apos; ist zu lang</translation>
     </message>
     <message>
-        <source>The field '%1' is not yes or no</source>
-        <translation>Das Feld '%1' ist weder ja noch nein</translation>
+        <source>The field &apos;%1&apos; is not yes or no</source>
+        <translation>Das Feld &apos;%1&apos; ist weder ja noch nein</translation>
     </message>
     <message>
-        <source>The field '%1' is not a list</source>
-        <translation>Das Feld '%1' ist keine Liste</translation>
+        <source>The field &apos;%1&apos; is not a list</source>
+        <translation>Das Feld &apos;%1&apos; ist keine Liste</translation>
     </message>
     <message>
-        <source>The field '%1' is not a map</source>
-        <translation>Das Feld '%1' ist keine Zuordnung</translation>
+        <source>The field &apos;%1&apos; is not a map</source>
+        <translation>Das Feld &apos;%1&apos; ist keine Zuordnung</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
         <translation>Die Nachricht hat ein Feld, das ihre Art nicht hat</translation>
     </message>
     <message>
-        <source>The field 'cells' does not fit the board</source>
-        <translation>Das Feld 'cells' passt nicht zum Brett</translation>
+        <source>The field &apos;cells&apos; does not fit the board</source>
+        <translation>Das Feld &apos;cells&apos; passt nicht zum Brett</translation>
     </message>
     <message>
-        <source>The marker's cell holds a value</source>
+        <source>The marker&apos;s cell holds a value</source>
         <translation>Das Feld der Markierung hat einen Wert</translation>
     </message>
     <message>
-        <source>The field 'scores' does not hold two scores</source>
-        <translation>Das Feld 'scores' enthält nicht zwei Punktstände</translation>
+        <source>The field &apos;scores&apos; does not hold two scores</source>
+        <translation>Das Feld &apos;scores&apos; enthält nicht zwei Punktstände</translation>
     </message>
     <message>
-        <source>The field 'record' holds something that is not a move</source>
-        <translation>Das Feld 'record' enthält etwas, das kein Zug ist</translation>
+        <source>The field &apos;record&apos; holds something that is not a move</source>
+        <translation>Das Feld &apos;record&apos; enthält etwas, das kein Zug ist</translation>
     </message>
     <message>
-        <source>The other side speaks another version of the game's protocol (%1; this program speaks %2)</source>
+        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
         <translation>Die Gegenseite spricht eine andere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
     </message>
     <message>
@@ -422,12 +398,104 @@
         <translation>Die Nachricht ist keine Zuordnung</translation>
     </message>
     <message>
-        <source>Unknown message type '%1'</source>
-        <translation>Unbekannte Nachrichtenart '%1'</translation>
+        <source>Unknown message type &apos;%1&apos;</source>
+        <translation>Unbekannte Nachrichtenart &apos;%1&apos;</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
         <translation>Die Nachricht ist länger als 64 KiB</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record does not follow the rules; this game is kept as it was</source>
+        <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record holds moves of your player that you did not make; this game is kept as it was</source>
+        <translation>Die Aufzeichnung der Gegenseite enthält Züge Ihres Spielers, die Sie nicht gemacht haben; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record says that your player gave up, which you did not; this game is kept as it was</source>
+        <translation>Die Aufzeichnung der Gegenseite sagt, Ihr Spieler habe aufgegeben, was Sie nicht getan haben; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The two sides&apos; records of this game differ; this game is kept as it was</source>
+        <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: a game is already running</source>
+        <translation>Eine Verbindung wurde abgewiesen: Es läuft schon ein Spiel</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: no join code is taken now</source>
+        <translation>Eine Verbindung wurde abgewiesen: Zurzeit wird kein Beitrittscode angenommen</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: the join code was wrong</source>
+        <translation>Eine Verbindung wurde abgewiesen: Der Beitrittscode war falsch</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: %1 wrong codes were tried. No code is taken until you offer the game again with a new code</source>
+        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: %1 falsche Codes wurden versucht. Kein Code wird angenommen, bis Sie das Spiel mit einem neuen Code wieder anbieten</translation>
+    </message>
+    <message>
+        <source>The message holds a number that does not fit</source>
+        <translation>Die Nachricht enthält eine Zahl, die nicht passt</translation>
+    </message>
+    <message>
+        <source>The first message is longer than a hello</source>
+        <translation>Die erste Nachricht ist länger als ein Gruß</translation>
+    </message>
+    <message>
+        <source>The other side runs an older version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>Die Gegenseite verwendet eine ältere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
+    </message>
+    <message>
+        <source>The host takes no join code now: too many wrong codes were tried. Ask the host&apos;s player to offer the game again with a new code</source>
+        <translation>Der Anbieter nimmt zurzeit keinen Beitrittscode an: Zu viele falsche Codes wurden versucht. Bitten Sie den Spieler des Anbieters, das Spiel mit einem neuen Code wieder anzubieten</translation>
+    </message>
+    <message>
+        <source>A game is already running there with another player</source>
+        <translation>Dort läuft schon ein Spiel mit einem anderen Spieler</translation>
+    </message>
+    <message>
+        <source>The host had too many connections waiting and dropped this one</source>
+        <translation>Beim Anbieter warteten zu viele Verbindungen; er hat diese getrennt</translation>
+    </message>
+    <message>
+        <source>The handshake was not finished within the other side&apos;s time limit</source>
+        <translation>Die Anmeldung wurde nicht innerhalb der Frist der Gegenseite beendet</translation>
+    </message>
+    <message>
+        <source>The other side did not understand this side&apos;s message</source>
+        <translation>Die Gegenseite hat die Nachricht dieser Seite nicht verstanden</translation>
+    </message>
+    <message>
+        <source>The other side took this side&apos;s message to be out of order</source>
+        <translation>Für die Gegenseite kam die Nachricht dieser Seite in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s move or resignation: its game differs</source>
+        <translation>Die Gegenseite hat den Zug oder die Aufgabe dieser Seite abgelehnt: Ihr Spiel ist anders</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record of this game differs from this side&apos;s; this game is kept as it was</source>
+        <translation>Die Aufzeichnung dieses Spiels auf der Gegenseite weicht von der dieser Seite ab; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side found this side&apos;s record against the rules; this game is kept as it was</source>
+        <translation>Die Gegenseite fand die Aufzeichnung dieser Seite regelwidrig; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s record: it holds moves of the other side&apos;s player that the other side does not have; this game is kept as it was</source>
+        <translation>Die Gegenseite hat die Aufzeichnung dieser Seite abgelehnt: Sie enthält Züge des Spielers der Gegenseite, die die Gegenseite nicht hat; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s record: it says that the other side&apos;s player gave up; this game is kept as it was</source>
+        <translation>Die Gegenseite hat die Aufzeichnung dieser Seite abgelehnt: Sie sagt, der Spieler der Gegenseite habe aufgegeben; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side ended the connection (reason %1)</source>
+        <translation>Die Gegenseite hat die Verbindung beendet (Grund %1)</translation>
     </message>
 </context>
 <context>
@@ -466,7 +534,7 @@
         <translation>Ungültige Zeichenkettenlänge (%d)</translation>
     </message>
     <message>
-        <source>File "%s" does not exist</source>
+        <source>File &quot;%s&quot; does not exist</source>
         <translation>Die Datei „%s“ existiert nicht</translation>
     </message>
 </context>
@@ -528,7 +596,7 @@
         <translation>Verloren</translation>
     </message>
     <message>
-        <source>the move's number in the game</source>
+        <source>the move&apos;s number in the game</source>
         <translation>die Nummer des Zuges im Spiel</translation>
     </message>
     <message>
@@ -576,7 +644,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Analysing the game: every move against the Expert search's best move...</source>
+        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
         <translation>Das Spiel wird analysiert: jeder Zug gegen den besten Zug der Experten-Suche …</translation>
     </message>
     <message>
@@ -679,7 +747,7 @@
         <translation>Unentschieden</translation>
     </message>
     <message>
-        <source>mark of the last game's size</source>
+        <source>mark of the last game&apos;s size</source>
         <translation>Zeichen der Größe des letzten Spiels</translation>
     </message>
     <message>
@@ -687,7 +755,7 @@
         <translation>letztes Spiel</translation>
     </message>
     <message>
-        <source>%1's colour: %2</source>
+        <source>%1&apos;s colour: %2</source>
         <translation>Farbe von %1: %2</translation>
     </message>
     <message>
@@ -746,12 +814,20 @@
         <translation>Auf Port %1 kann nicht gelauscht werden: %2</translation>
     </message>
     <message>
-        <source>Turned away: %1. Still waiting on port %2...</source>
-        <translation>Abgewiesen: %1. Warte weiter auf Port %2 …</translation>
-    </message>
-    <message>
         <source>Waiting for the other player to join on port %1...</source>
         <translation>Warte auf Port %1, bis der andere Spieler beitritt …</translation>
+    </message>
+    <message>
+        <source>%1. Still waiting on port %2...</source>
+        <translation>%1. Warte weiter auf Port %2 …</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: no code is taken now. New Code offers the game again</source>
+        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: Zurzeit wird kein Code angenommen. Neuer Code bietet das Spiel wieder an</translation>
+    </message>
+    <message>
+        <source>&amp;New Code</source>
+        <translation>&amp;Neuer Code</translation>
     </message>
 </context>
 <context>
@@ -765,7 +841,7 @@
         <translation>Name, IPv4- oder IPv6-Adresse</translation>
     </message>
     <message>
-        <source>Host's &amp;address:</source>
+        <source>Host&apos;s &amp;address:</source>
         <translation>&amp;Adresse des Anbieters:</translation>
     </message>
     <message>
@@ -785,7 +861,7 @@
         <translation>&amp;Beitreten</translation>
     </message>
     <message>
-        <source>Type the host's address</source>
+        <source>Type the host&apos;s address</source>
         <translation>Geben Sie die Adresse des Anbieters ein</translation>
     </message>
     <message>
@@ -1044,7 +1120,7 @@
         <translation>Spieldatei (*.lgf);;Spieldatei als Text (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>%1's turn - </source>
+        <source>%1&apos;s turn - </source>
         <translation>%1 ist am Zug - </translation>
     </message>
     <message>
@@ -1142,6 +1218,22 @@
     <message>
         <source>Waiting for %1 to answer...</source>
         <translation>Warten auf die Antwort von %1...</translation>
+    </message>
+    <message>
+        <source>The game is offered again. The new join code is %1</source>
+        <translation>Das Spiel wird wieder angeboten. Der neue Beitrittscode ist %1</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code</source>
+        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: Zurzeit wird kein Code angenommen. Spiel anbieten... bietet dieses Spiel mit einem neuen Code wieder an</translation>
+    </message>
+    <message>
+        <source>the other player</source>
+        <translation>den anderen Spieler</translation>
+    </message>
+    <message>
+        <source>The connection to %1 ended: %2</source>
+        <translation>Die Verbindung zu %1 wurde beendet: %2</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1341,7 @@
 <context>
     <name>TfrmSplash</name>
     <message>
-        <source>The help file "Help.hlp" could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
         <translation>Die Hilfedatei „Help.hlp“ wurde nicht gefunden. Installieren Sie Dudeza Ludrim neu, um sie wiederherzustellen.</translation>
     </message>
     <message>

@@ -133,7 +133,7 @@
     <name>TIniFile</name>
     <message>
         <source>Unable to write to %s</source>
-        <translation>Impossible d'écrire dans %s</translation>
+        <translation>Impossible d&apos;écrire dans %s</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>the hint</source>
-        <translation>l'indice</translation>
+        <translation>l&apos;indice</translation>
     </message>
     <message>
         <source>Board, %1 by %2</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Not a valid %s game file</source>
-        <translation>Ce n'est pas un fichier de partie %s valide</translation>
+        <translation>Ce n&apos;est pas un fichier de partie %s valide</translation>
     </message>
     <message>
         <source>Invalid game file or game player too old</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Cannot save game. %s</source>
-        <translation>Impossible d'enregistrer la partie. %s</translation>
+        <translation>Impossible d&apos;enregistrer la partie. %s</translation>
     </message>
 </context>
 <context>
@@ -259,59 +259,35 @@
     <name>TLudrimNet</name>
     <message>
         <source>There is no game to offer</source>
-        <translation>Il n'y a aucune partie à proposer</translation>
+        <translation>Il n&apos;y a aucune partie à proposer</translation>
     </message>
     <message>
         <source>The join code is not six digits</source>
-        <translation>Le code d'accès n'a pas six chiffres</translation>
-    </message>
-    <message>
-        <source>A game is already running with another player</source>
-        <translation>Une partie est déjà en cours avec un autre joueur</translation>
-    </message>
-    <message>
-        <source>Too many connections are waiting</source>
-        <translation>Trop de connexions sont en attente</translation>
+        <translation>Le code d&apos;accès n&apos;a pas six chiffres</translation>
     </message>
     <message>
         <source>The other side did not finish the handshake within %1 s</source>
-        <translation>L'autre côté n'a pas terminé la poignée de main en %1 s</translation>
+        <translation>L&apos;autre côté n&apos;a pas terminé la poignée de main en %1 s</translation>
     </message>
     <message>
-        <source>A connection that did not speak the game's protocol was turned away: %1</source>
+        <source>A connection that did not speak the game&apos;s protocol was turned away: %1</source>
         <translation>Une connexion qui ne parlait pas le protocole du jeu a été refusée : %1</translation>
     </message>
     <message>
         <source>The other side did not begin with a hello</source>
-        <translation>L'autre côté n'a pas commencé par un bonjour</translation>
-    </message>
-    <message>
-        <source>%1 ended the connection: %2</source>
-        <translation>%1 a mis fin à la connexion : %2</translation>
+        <translation>L&apos;autre côté n&apos;a pas commencé par un bonjour</translation>
     </message>
     <message>
         <source>The join code is wrong</source>
-        <translation>Le code d'accès est faux</translation>
+        <translation>Le code d&apos;accès est faux</translation>
     </message>
     <message>
         <source>A new game came without being asked for</source>
         <translation>Une nouvelle partie est arrivée sans avoir été demandée</translation>
     </message>
     <message>
-        <source>The host's game does not follow the rules</source>
-        <translation>La partie de l'hôte ne suit pas les règles</translation>
-    </message>
-    <message>
         <source>A message came out of order</source>
         <translation>Un message est arrivé dans le désordre</translation>
-    </message>
-    <message>
-        <source>The two sides' records of this game differ</source>
-        <translation>Les deux côtés n'ont pas le même relevé de cette partie</translation>
-    </message>
-    <message>
-        <source>The other side's record does not follow the rules</source>
-        <translation>Le relevé de l'autre côté ne suit pas les règles</translation>
     </message>
     <message>
         <source>A message came before the game began</source>
@@ -327,11 +303,11 @@
     </message>
     <message>
         <source>The other side sent a move the rules do not allow</source>
-        <translation>L'autre côté a envoyé un coup que les règles n'autorisent pas</translation>
+        <translation>L&apos;autre côté a envoyé un coup que les règles n&apos;autorisent pas</translation>
     </message>
     <message>
-        <source>The other side's board differs from this one</source>
-        <translation>Le plateau de l'autre côté diffère de celui-ci</translation>
+        <source>The other side&apos;s board differs from this one</source>
+        <translation>Le plateau de l&apos;autre côté diffère de celui-ci</translation>
     </message>
     <message>
         <source>A resignation came after the game had ended</source>
@@ -343,102 +319,194 @@
     </message>
     <message>
         <source>An answer came to a question nobody asked</source>
-        <translation>Une réponse est arrivée à une question que personne n'a posée</translation>
+        <translation>Une réponse est arrivée à une question que personne n&apos;a posée</translation>
     </message>
     <message>
         <source>The other side closed the connection</source>
-        <translation>L'autre côté a fermé la connexion</translation>
+        <translation>L&apos;autre côté a fermé la connexion</translation>
     </message>
     <message>
         <source>Nothing was heard from the other side for %1 s</source>
-        <translation>Aucune nouvelle de l'autre côté depuis %1 s</translation>
+        <translation>Aucune nouvelle de l&apos;autre côté depuis %1 s</translation>
     </message>
     <message>
         <source>The connection was cut</source>
         <translation>La connexion a été coupée</translation>
     </message>
     <message>
-        <source>The field '%1' is missing</source>
-        <translation>Le champ '%1' manque</translation>
+        <source>The field &apos;%1&apos; is missing</source>
+        <translation>Le champ &apos;%1&apos; manque</translation>
     </message>
     <message>
-        <source>The field '%1' is not a whole number</source>
-        <translation>Le champ '%1' n'est pas un nombre entier</translation>
+        <source>The field &apos;%1&apos; is not a whole number</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est pas un nombre entier</translation>
     </message>
     <message>
-        <source>The field '%1' is out of range</source>
-        <translation>Le champ '%1' est hors limites</translation>
+        <source>The field &apos;%1&apos; is out of range</source>
+        <translation>Le champ &apos;%1&apos; est hors limites</translation>
     </message>
     <message>
-        <source>The field '%1' is not a text</source>
-        <translation>Le champ '%1' n'est pas un texte</translation>
+        <source>The field &apos;%1&apos; is not a text</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est pas un texte</translation>
     </message>
     <message>
-        <source>The field '%1' is too long</source>
-        <translation>Le champ '%1' est trop long</translation>
+        <source>The field &apos;%1&apos; is too long</source>
+        <translation>Le champ &apos;%1&apos; est trop long</translation>
     </message>
     <message>
-        <source>The field '%1' is not yes or no</source>
-        <translation>Le champ '%1' n'est ni oui ni non</translation>
+        <source>The field &apos;%1&apos; is not yes or no</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est ni oui ni non</translation>
     </message>
     <message>
-        <source>The field '%1' is not a list</source>
-        <translation>Le champ '%1' n'est pas une liste</translation>
+        <source>The field &apos;%1&apos; is not a list</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est pas une liste</translation>
     </message>
     <message>
-        <source>The field '%1' is not a map</source>
-        <translation>Le champ '%1' n'est pas une table</translation>
+        <source>The field &apos;%1&apos; is not a map</source>
+        <translation>Le champ &apos;%1&apos; n&apos;est pas une table</translation>
     </message>
     <message>
         <source>The message has a field its type does not have</source>
-        <translation>Le message a un champ que son type n'a pas</translation>
+        <translation>Le message a un champ que son type n&apos;a pas</translation>
     </message>
     <message>
-        <source>The field 'cells' does not fit the board</source>
-        <translation>Le champ 'cells' ne correspond pas au plateau</translation>
+        <source>The field &apos;cells&apos; does not fit the board</source>
+        <translation>Le champ &apos;cells&apos; ne correspond pas au plateau</translation>
     </message>
     <message>
-        <source>The marker's cell holds a value</source>
+        <source>The marker&apos;s cell holds a value</source>
         <translation>La case du marqueur contient une valeur</translation>
     </message>
     <message>
-        <source>The field 'scores' does not hold two scores</source>
-        <translation>Le champ 'scores' ne contient pas deux scores</translation>
+        <source>The field &apos;scores&apos; does not hold two scores</source>
+        <translation>Le champ &apos;scores&apos; ne contient pas deux scores</translation>
     </message>
     <message>
-        <source>The field 'record' holds something that is not a move</source>
-        <translation>Le champ 'record' contient autre chose qu'un coup</translation>
+        <source>The field &apos;record&apos; holds something that is not a move</source>
+        <translation>Le champ &apos;record&apos; contient autre chose qu&apos;un coup</translation>
     </message>
     <message>
-        <source>The other side speaks another version of the game's protocol (%1; this program speaks %2)</source>
-        <translation>L'autre côté parle une autre version du protocole du jeu (%1 ; ce programme parle %2)</translation>
+        <source>The other side speaks another version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>L&apos;autre côté parle une autre version du protocole du jeu (%1 ; ce programme parle %2)</translation>
     </message>
     <message>
         <source>The message is not valid CBOR</source>
-        <translation>Le message n'est pas du CBOR valide</translation>
+        <translation>Le message n&apos;est pas du CBOR valide</translation>
     </message>
     <message>
         <source>The message is not a map</source>
-        <translation>Le message n'est pas une table</translation>
+        <translation>Le message n&apos;est pas une table</translation>
     </message>
     <message>
-        <source>Unknown message type '%1'</source>
-        <translation>Type de message inconnu '%1'</translation>
+        <source>Unknown message type &apos;%1&apos;</source>
+        <translation>Type de message inconnu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>The message is longer than 64 KiB</source>
         <translation>Le message dépasse 64 Kio</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record does not follow the rules; this game is kept as it was</source>
+        <translation>L&apos;enregistrement de l&apos;autre côté ne suit pas les règles ; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record holds moves of your player that you did not make; this game is kept as it was</source>
+        <translation>L&apos;enregistrement de l&apos;autre côté contient des coups de votre joueur que vous n&apos;avez pas joués ; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record says that your player gave up, which you did not; this game is kept as it was</source>
+        <translation>L&apos;enregistrement de l&apos;autre côté dit que votre joueur a abandonné, ce que vous n&apos;avez pas fait ; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The two sides&apos; records of this game differ; this game is kept as it was</source>
+        <translation>Les enregistrements de cette partie diffèrent des deux côtés ; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: a game is already running</source>
+        <translation>Une connexion a été refusée : une partie est déjà en cours</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: no join code is taken now</source>
+        <translation>Une connexion a été refusée : aucun code d&apos;accès n&apos;est accepté pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: the join code was wrong</source>
+        <translation>Une connexion a été refusée : le code d&apos;accès était faux</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: %1 wrong codes were tried. No code is taken until you offer the game again with a new code</source>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès : %1 codes faux ont été essayés. Aucun code n&apos;est accepté tant que vous n&apos;offrez pas la partie à nouveau avec un nouveau code</translation>
+    </message>
+    <message>
+        <source>The message holds a number that does not fit</source>
+        <translation>Le message contient un nombre hors limites</translation>
+    </message>
+    <message>
+        <source>The first message is longer than a hello</source>
+        <translation>Le premier message est plus long qu&apos;un salut</translation>
+    </message>
+    <message>
+        <source>The other side runs an older version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>L&apos;autre côté utilise une version plus ancienne du protocole du jeu (%1 ; ce programme parle la %2)</translation>
+    </message>
+    <message>
+        <source>The host takes no join code now: too many wrong codes were tried. Ask the host&apos;s player to offer the game again with a new code</source>
+        <translation>L&apos;hôte n&apos;accepte aucun code d&apos;accès pour l&apos;instant : trop de codes faux ont été essayés. Demandez au joueur de l&apos;hôte d&apos;offrir la partie à nouveau avec un nouveau code</translation>
+    </message>
+    <message>
+        <source>A game is already running there with another player</source>
+        <translation>Une partie est déjà en cours là-bas avec un autre joueur</translation>
+    </message>
+    <message>
+        <source>The host had too many connections waiting and dropped this one</source>
+        <translation>L&apos;hôte avait trop de connexions en attente et a coupé celle-ci</translation>
+    </message>
+    <message>
+        <source>The handshake was not finished within the other side&apos;s time limit</source>
+        <translation>La prise de contact n&apos;a pas été terminée dans le délai de l&apos;autre côté</translation>
+    </message>
+    <message>
+        <source>The other side did not understand this side&apos;s message</source>
+        <translation>L&apos;autre côté n&apos;a pas compris le message de ce côté-ci</translation>
+    </message>
+    <message>
+        <source>The other side took this side&apos;s message to be out of order</source>
+        <translation>Pour l&apos;autre côté, le message de ce côté-ci est arrivé hors de son tour</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s move or resignation: its game differs</source>
+        <translation>L&apos;autre côté a refusé le coup ou l&apos;abandon de ce côté-ci : sa partie est différente</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record of this game differs from this side&apos;s; this game is kept as it was</source>
+        <translation>L&apos;enregistrement de cette partie de l&apos;autre côté diffère de celui de ce côté-ci ; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side found this side&apos;s record against the rules; this game is kept as it was</source>
+        <translation>L&apos;autre côté a trouvé l&apos;enregistrement de ce côté-ci contraire aux règles ; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s record: it holds moves of the other side&apos;s player that the other side does not have; this game is kept as it was</source>
+        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci : il contient des coups du joueur de l&apos;autre côté que l&apos;autre côté n&apos;a pas ; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s record: it says that the other side&apos;s player gave up; this game is kept as it was</source>
+        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci : il dit que le joueur de l&apos;autre côté a abandonné ; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side ended the connection (reason %1)</source>
+        <translation>L&apos;autre côté a mis fin à la connexion (raison %1)</translation>
     </message>
 </context>
 <context>
     <name>TStream</name>
     <message>
         <source>Cannot open file %s</source>
-        <translation>Impossible d'ouvrir le fichier %s</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %s</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation>Erreur d'écriture du flux</translation>
+        <translation>Erreur d&apos;écriture du flux</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -466,8 +534,8 @@
         <translation>Longueur de chaîne non valide (%d)</translation>
     </message>
     <message>
-        <source>File "%s" does not exist</source>
-        <translation>Le fichier « %s » n'existe pas</translation>
+        <source>File &quot;%s&quot; does not exist</source>
+        <translation>Le fichier « %s » n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -528,7 +596,7 @@
         <translation>Perdu</translation>
     </message>
     <message>
-        <source>the move's number in the game</source>
+        <source>the move&apos;s number in the game</source>
         <translation>le numéro du coup dans la partie</translation>
     </message>
     <message>
@@ -553,7 +621,7 @@
     </message>
     <message>
         <source>the points the move gave away against the best move, counted to the end of the game</source>
-        <translation>les points que le coup a perdus face au meilleur coup, comptés jusqu'à la fin de la partie</translation>
+        <translation>les points que le coup a perdus face au meilleur coup, comptés jusqu&apos;à la fin de la partie</translation>
     </message>
     <message>
         <source>1 point</source>
@@ -576,7 +644,7 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Analysing the game: every move against the Expert search's best move...</source>
+        <source>Analysing the game: every move against the Expert search&apos;s best move...</source>
         <translation>Analyse de la partie : chaque coup face au meilleur coup de la recherche Expert…</translation>
     </message>
     <message>
@@ -589,7 +657,7 @@
     </message>
     <message>
         <source>The analysis was cancelled.</source>
-        <translation>L'analyse a été annulée.</translation>
+        <translation>L&apos;analyse a été annulée.</translation>
     </message>
     <message>
         <source>Done: %m positions searched</source>
@@ -609,7 +677,7 @@
     </message>
     <message>
         <source>No move lost any points.</source>
-        <translation>Aucun coup n'a perdu de points.</translation>
+        <translation>Aucun coup n&apos;a perdu de points.</translation>
     </message>
     <message>
         <source>Biggest mistake: move %1, %2 took %3 (%4) where %5 (%6) was best: %7 lost.</source>
@@ -621,11 +689,11 @@
     </message>
     <message>
         <source>Chart of the score difference</source>
-        <translation>Graphique de l'écart de points</translation>
+        <translation>Graphique de l&apos;écart de points</translation>
     </message>
     <message>
         <source>Analysis progress</source>
-        <translation>Progression de l'analyse</translation>
+        <translation>Progression de l&apos;analyse</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -633,7 +701,7 @@
     </message>
     <message>
         <source>No moves analysed yet.</source>
-        <translation>Aucun coup analysé pour l'instant.</translation>
+        <translation>Aucun coup analysé pour l&apos;instant.</translation>
     </message>
     <message>
         <source>%1 minus %2 after each move, moves %3 to %4: %5 at the end, lowest %6 after move %7, highest %8 after move %9. Best play from the first move would end at %10.</source>
@@ -679,7 +747,7 @@
         <translation>Match nul</translation>
     </message>
     <message>
-        <source>mark of the last game's size</source>
+        <source>mark of the last game&apos;s size</source>
         <translation>marque de la taille de la dernière partie</translation>
     </message>
     <message>
@@ -687,7 +755,7 @@
         <translation>dernière partie</translation>
     </message>
     <message>
-        <source>%1's colour: %2</source>
+        <source>%1&apos;s colour: %2</source>
         <translation>Couleur de %1 : %2</translation>
     </message>
     <message>
@@ -731,7 +799,7 @@
     </message>
     <message>
         <source>Join code:</source>
-        <translation>Code d'accès :</translation>
+        <translation>Code d&apos;accès :</translation>
     </message>
     <message>
         <source>&amp;Host</source>
@@ -739,19 +807,27 @@
     </message>
     <message>
         <source>(shown once it listens)</source>
-        <translation>(affiché dès l'écoute)</translation>
+        <translation>(affiché dès l&apos;écoute)</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation>Impossible d'écouter sur le port %1 : %2</translation>
-    </message>
-    <message>
-        <source>Turned away: %1. Still waiting on port %2...</source>
-        <translation>Refusé : %1. Toujours en attente sur le port %2…</translation>
+        <translation>Impossible d&apos;écouter sur le port %1 : %2</translation>
     </message>
     <message>
         <source>Waiting for the other player to join on port %1...</source>
-        <translation>En attente de l'autre joueur sur le port %1…</translation>
+        <translation>En attente de l&apos;autre joueur sur le port %1…</translation>
+    </message>
+    <message>
+        <source>%1. Still waiting on port %2...</source>
+        <translation>%1. Toujours en attente sur le port %2…</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: no code is taken now. New Code offers the game again</source>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès : aucun code n&apos;est accepté pour l&apos;instant. Nouveau code offre la partie à nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;New Code</source>
+        <translation>&amp;Nouveau code</translation>
     </message>
 </context>
 <context>
@@ -765,8 +841,8 @@
         <translation>nom, adresse IPv4 ou IPv6</translation>
     </message>
     <message>
-        <source>Host's &amp;address:</source>
-        <translation>&amp;Adresse de l'hôte :</translation>
+        <source>Host&apos;s &amp;address:</source>
+        <translation>&amp;Adresse de l&apos;hôte :</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
@@ -778,19 +854,19 @@
     </message>
     <message>
         <source>Join &amp;code:</source>
-        <translation>&amp;Code d'accès :</translation>
+        <translation>&amp;Code d&apos;accès :</translation>
     </message>
     <message>
         <source>&amp;Join</source>
         <translation>&amp;Rejoindre</translation>
     </message>
     <message>
-        <source>Type the host's address</source>
-        <translation>Saisissez l'adresse de l'hôte</translation>
+        <source>Type the host&apos;s address</source>
+        <translation>Saisissez l&apos;adresse de l&apos;hôte</translation>
     </message>
     <message>
         <source>The join code is six digits</source>
-        <translation>Le code d'accès compte six chiffres</translation>
+        <translation>Le code d&apos;accès compte six chiffres</translation>
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
@@ -977,7 +1053,7 @@
     </message>
     <message>
         <source>view the help file</source>
-        <translation>afficher le fichier d'aide</translation>
+        <translation>afficher le fichier d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1033,7 +1109,7 @@
     </message>
     <message>
         <source>%1 plays horizontal, %2 plays vertical</source>
-        <translation>%1 joue à l'horizontale, %2 joue à la verticale</translation>
+        <translation>%1 joue à l&apos;horizontale, %2 joue à la verticale</translation>
     </message>
     <message>
         <source>Game File (*.lgf);;All Files (*)</source>
@@ -1044,7 +1120,7 @@
         <translation>Fichier de partie (*.lgf);;Fichier de partie texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>%1's turn - </source>
+        <source>%1&apos;s turn - </source>
         <translation>Au tour de %1 - </translation>
     </message>
     <message>
@@ -1081,7 +1157,7 @@
     </message>
     <message>
         <source> - %1, undo starts here</source>
-        <translation> - %1, l'annulation commence ici</translation>
+        <translation> - %1, l&apos;annulation commence ici</translation>
     </message>
     <message>
         <source>Game saved.</source>
@@ -1143,6 +1219,22 @@
         <source>Waiting for %1 to answer...</source>
         <translation>En attente de la réponse de %1...</translation>
     </message>
+    <message>
+        <source>The game is offered again. The new join code is %1</source>
+        <translation>La partie est offerte à nouveau. Le nouveau code d&apos;accès est %1</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code</source>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès : aucun code n&apos;est accepté pour l&apos;instant. Héberger une partie... offre cette partie à nouveau avec un nouveau code</translation>
+    </message>
+    <message>
+        <source>the other player</source>
+        <translation>l&apos;autre joueur</translation>
+    </message>
+    <message>
+        <source>The connection to %1 ended: %2</source>
+        <translation>La connexion avec %1 a pris fin : %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>
@@ -1188,11 +1280,11 @@
     </message>
     <message>
         <source>Played By The Computer</source>
-        <translation>Joué par l'ordinateur</translation>
+        <translation>Joué par l&apos;ordinateur</translation>
     </message>
     <message>
         <source>how strongly the computer plays</source>
-        <translation>la force de jeu de l'ordinateur</translation>
+        <translation>la force de jeu de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -1216,7 +1308,7 @@
     </message>
     <message>
         <source>Player %1 played by the computer</source>
-        <translation>Joueur %1 joué par l'ordinateur</translation>
+        <translation>Joueur %1 joué par l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Player %1 level</source>
@@ -1249,8 +1341,8 @@
 <context>
     <name>TfrmSplash</name>
     <message>
-        <source>The help file "Help.hlp" could not be found. Reinstall Dudeza Ludrim to restore it.</source>
-        <translation>Le fichier d'aide « Help.hlp » est introuvable. Réinstallez Dudeza Ludrim pour le rétablir.</translation>
+        <source>The help file &quot;Help.hlp&quot; could not be found. Reinstall Dudeza Ludrim to restore it.</source>
+        <translation>Le fichier d&apos;aide « Help.hlp » est introuvable. Réinstallez Dudeza Ludrim pour le rétablir.</translation>
     </message>
     <message>
         <source>&amp;How To Play</source>
@@ -1326,7 +1418,7 @@
     </message>
     <message>
         <source>For more board and puzzle games, visit our web site:</source>
-        <translation>D'autres jeux de plateau et de réflexion sur notre site :</translation>
+        <translation>D&apos;autres jeux de plateau et de réflexion sur notre site :</translation>
     </message>
     <message>
         <source>Dudeza Ludrim logo</source>

@@ -65,7 +65,7 @@ TEST(NetDialogs, HostAndJoinStartOneGameAndAWrongCodeIsTurnedAway)
     ASSERT_TRUE(WaitFor([&] { return join.sbStatus->currentMessage().startsWith(QStringLiteral("Could not join")); }));
     EXPECT_TRUE(join.sbStatus->currentMessage().contains(QStringLiteral("join code is wrong")));
     EXPECT_TRUE(join.btnJoin->isEnabled());
-    EXPECT_TRUE(WaitFor([&] { return host.sbStatus->currentMessage().contains(QStringLiteral("Turned away")); }));
+    EXPECT_TRUE(WaitFor([&] { return host.sbStatus->currentMessage().contains(QStringLiteral("turned away")); }));
     EXPECT_TRUE(host.isVisible());
 
     join.edtCode->setText(host.Code());

@@ -4,7 +4,6 @@
 #include "net_fixture.h"
 
 #include <QTcpServer>
-#include <QTimer>
 
 using namespace nettest;
 
@@ -308,7 +307,7 @@ TEST_P(NetTrust, StrangersHoldingConnectionsDoNotKeepTheRightPeerOut)
         ++opened;
         auto raw = std::make_unique<TRawPeer>();
         TRawPeer* p = raw.get();
-        QObject::connect(&p->Socket, &QTcpSocket::disconnected, [&open, kind] { QTimer::singleShot(0, [&open, kind] { open(kind); }); });
+        QObject::connect(&p->Socket, &QTcpSocket::disconnected, [&open, kind] { open(kind); });
         QObject::connect(&p->Socket, &QTcpSocket::connected, [p, kind] {
             if (kind == 1) // chattering: heartbeats before any hello
                 for (int k = 0; k < 200; ++k)
