@@ -139,8 +139,10 @@ private:
 // integer of the frame is checked for fitting 64 bits before the frame is made a value. The
 // game's maps nest four deep; deeper is not the protocol.
 constexpr int kMaxDepth = 8;
-bool IntegersFit(const QByteArray& cbor)
+QString CheckIntegers(const QByteArray& cbor)
 {
+    const QString deep = QCoreApplication::translate("TLudrimNet", "The message is nested deeper than the game's messages");
+    const QString big = QCoreApplication::translate("TLudrimNet", "The message holds a number that does not fit");
     constexpr auto top = quint64(std::numeric_limits<qint64>::max());
     QCborStreamReader r(cbor);
     int depth = 0;
@@ -153,19 +155,21 @@ bool IntegersFit(const QByteArray& cbor)
             continue;
         }
         if (r.isUnsignedInteger() && r.toUnsignedInteger() > top)
-            return false;
+            return big;
         // The magnitude of a negative integer: -1 is 1, -2^63 is 2^63, and -2^64 is 0.
         if (r.isNegativeInteger() && (quint64(r.toNegativeInteger()) == 0 || quint64(r.toNegativeInteger()) > top + 1))
-            return false;
+            return big;
         if (r.isContainer()) {
-            if (++depth > kMaxDepth || !r.enterContainer())
-                return false;
+            if (++depth > kMaxDepth)
+                return deep;
+            if (!r.enterContainer())
+                break; // not CBOR: the full read says so
             continue;
         }
         if (!r.next() || depth == 0)
             break;
     }
-    return true;
+    return {};
 }
 
 // The marker's cell and the taken cells travel as null.
@@ -416,8 +420,8 @@ QByteArray LudrimNetEncode(const TLudrimNetMessage& Message)
 
 TLudrimNetRead LudrimNetDecode(const QByteArray& Cbor)
 {
-    if (!IntegersFit(Cbor))
-        return Bad(QCoreApplication::translate("TLudrimNet", "The message holds a number that does not fit"));
+    if (const QString error = CheckIntegers(Cbor); !error.isEmpty())
+        return Bad(error);
     QCborStreamReader reader(Cbor);
     const QCborValue value = QCborValue::fromCbor(reader);
     if (reader.lastError() != QCborError::NoError || reader.currentOffset() != Cbor.size())

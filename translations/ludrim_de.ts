@@ -497,6 +497,10 @@
         <source>The other side ended the connection (reason %1)</source>
         <translation>Die Gegenseite hat die Verbindung beendet (Grund %1)</translation>
     </message>
+    <message>
+        <source>The message is nested deeper than the game&apos;s messages</source>
+        <translation>Die Nachricht ist tiefer verschachtelt als die Nachrichten des Spiels</translation>
+    </message>
 </context>
 <context>
     <name>TStream</name>

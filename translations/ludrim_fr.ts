@@ -407,35 +407,35 @@
     </message>
     <message>
         <source>The other side&apos;s record does not follow the rules; this game is kept as it was</source>
-        <translation>L&apos;enregistrement de l&apos;autre côté ne suit pas les règles ; cette partie reste telle quelle</translation>
+        <translation>L&apos;enregistrement de l&apos;autre côté ne suit pas les règles&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side&apos;s record holds moves of your player that you did not make; this game is kept as it was</source>
-        <translation>L&apos;enregistrement de l&apos;autre côté contient des coups de votre joueur que vous n&apos;avez pas joués ; cette partie reste telle quelle</translation>
+        <translation>L&apos;enregistrement de l&apos;autre côté contient des coups de votre joueur que vous n&apos;avez pas joués&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side&apos;s record says that your player gave up, which you did not; this game is kept as it was</source>
-        <translation>L&apos;enregistrement de l&apos;autre côté dit que votre joueur a abandonné, ce que vous n&apos;avez pas fait ; cette partie reste telle quelle</translation>
+        <translation>L&apos;enregistrement de l&apos;autre côté dit que votre joueur a abandonné, ce que vous n&apos;avez pas fait&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The two sides&apos; records of this game differ; this game is kept as it was</source>
-        <translation>Les enregistrements de cette partie diffèrent des deux côtés ; cette partie reste telle quelle</translation>
+        <translation>Les enregistrements de cette partie diffèrent des deux côtés&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>A connection was turned away: a game is already running</source>
-        <translation>Une connexion a été refusée : une partie est déjà en cours</translation>
+        <translation>Une connexion a été refusée&#xa0;: une partie est déjà en cours</translation>
     </message>
     <message>
         <source>A connection was turned away: no join code is taken now</source>
-        <translation>Une connexion a été refusée : aucun code d&apos;accès n&apos;est accepté pour l&apos;instant</translation>
+        <translation>Une connexion a été refusée&#xa0;: aucun code d&apos;accès n&apos;est accepté pour l&apos;instant</translation>
     </message>
     <message>
         <source>A connection was turned away: the join code was wrong</source>
-        <translation>Une connexion a été refusée : le code d&apos;accès était faux</translation>
+        <translation>Une connexion a été refusée&#xa0;: le code d&apos;accès était faux</translation>
     </message>
     <message>
         <source>Someone may be guessing the join code: %1 wrong codes were tried. No code is taken until you offer the game again with a new code</source>
-        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès : %1 codes faux ont été essayés. Aucun code n&apos;est accepté tant que vous n&apos;offrez pas la partie à nouveau avec un nouveau code</translation>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: %1 codes faux ont été essayés. Aucun code n&apos;est accepté tant que vous n&apos;offrez pas la partie à nouveau avec un nouveau code</translation>
     </message>
     <message>
         <source>The message holds a number that does not fit</source>
@@ -447,11 +447,11 @@
     </message>
     <message>
         <source>The other side runs an older version of the game&apos;s protocol (%1; this program speaks %2)</source>
-        <translation>L&apos;autre côté utilise une version plus ancienne du protocole du jeu (%1 ; ce programme parle la %2)</translation>
+        <translation>L&apos;autre côté utilise une version plus ancienne du protocole du jeu (%1&#xa0;; ce programme parle la %2)</translation>
     </message>
     <message>
         <source>The host takes no join code now: too many wrong codes were tried. Ask the host&apos;s player to offer the game again with a new code</source>
-        <translation>L&apos;hôte n&apos;accepte aucun code d&apos;accès pour l&apos;instant : trop de codes faux ont été essayés. Demandez au joueur de l&apos;hôte d&apos;offrir la partie à nouveau avec un nouveau code</translation>
+        <translation>L&apos;hôte n&apos;accepte aucun code d&apos;accès pour l&apos;instant&#xa0;: trop de codes faux ont été essayés. Demandez au joueur de l&apos;hôte d&apos;offrir la partie à nouveau avec un nouveau code</translation>
     </message>
     <message>
         <source>A game is already running there with another player</source>
@@ -475,27 +475,31 @@
     </message>
     <message>
         <source>The other side refused this side&apos;s move or resignation: its game differs</source>
-        <translation>L&apos;autre côté a refusé le coup ou l&apos;abandon de ce côté-ci : sa partie est différente</translation>
+        <translation>L&apos;autre côté a refusé le coup ou l&apos;abandon de ce côté-ci&#xa0;: sa partie est différente</translation>
     </message>
     <message>
         <source>The other side&apos;s record of this game differs from this side&apos;s; this game is kept as it was</source>
-        <translation>L&apos;enregistrement de cette partie de l&apos;autre côté diffère de celui de ce côté-ci ; cette partie reste telle quelle</translation>
+        <translation>L&apos;enregistrement de cette partie de l&apos;autre côté diffère de celui de ce côté-ci&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side found this side&apos;s record against the rules; this game is kept as it was</source>
-        <translation>L&apos;autre côté a trouvé l&apos;enregistrement de ce côté-ci contraire aux règles ; cette partie reste telle quelle</translation>
+        <translation>L&apos;autre côté a trouvé l&apos;enregistrement de ce côté-ci contraire aux règles&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side refused this side&apos;s record: it holds moves of the other side&apos;s player that the other side does not have; this game is kept as it was</source>
-        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci : il contient des coups du joueur de l&apos;autre côté que l&apos;autre côté n&apos;a pas ; cette partie reste telle quelle</translation>
+        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci&#xa0;: il contient des coups du joueur de l&apos;autre côté que l&apos;autre côté n&apos;a pas&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side refused this side&apos;s record: it says that the other side&apos;s player gave up; this game is kept as it was</source>
-        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci : il dit que le joueur de l&apos;autre côté a abandonné ; cette partie reste telle quelle</translation>
+        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci&#xa0;: il dit que le joueur de l&apos;autre côté a abandonné&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side ended the connection (reason %1)</source>
         <translation>L&apos;autre côté a mis fin à la connexion (raison %1)</translation>
+    </message>
+    <message>
+        <source>The message is nested deeper than the game&apos;s messages</source>
+        <translation>Le message est imbriqué plus profondément que les messages du jeu</translation>
     </message>
 </context>
 <context>
@@ -823,7 +827,7 @@
     </message>
     <message>
         <source>Someone may be guessing the join code: no code is taken now. New Code offers the game again</source>
-        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès : aucun code n&apos;est accepté pour l&apos;instant. Nouveau code offre la partie à nouveau</translation>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: aucun code n&apos;est accepté pour l&apos;instant. Nouveau code offre la partie à nouveau</translation>
     </message>
     <message>
         <source>&amp;New Code</source>
@@ -1225,7 +1229,7 @@
     </message>
     <message>
         <source>Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code</source>
-        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès : aucun code n&apos;est accepté pour l&apos;instant. Héberger une partie... offre cette partie à nouveau avec un nouveau code</translation>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: aucun code n&apos;est accepté pour l&apos;instant. Héberger une partie... offre cette partie à nouveau avec un nouveau code</translation>
     </message>
     <message>
         <source>the other player</source>
@@ -1233,7 +1237,7 @@
     </message>
     <message>
         <source>The connection to %1 ended: %2</source>
-        <translation>La connexion avec %1 a pris fin : %2</translation>
+        <translation>La connexion avec %1 a pris fin&#xa0;: %2</translation>
     </message>
 </context>
 <context>

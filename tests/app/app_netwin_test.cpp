@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 using namespace apptest;
 
@@ -199,4 +202,59 @@ TEST_F(NetWindowTest, NewGameAndASizeChangeAskTheOtherSide)
     EXPECT_TRUE(Engine->IsPlaying());
     ASSERT_TRUE(HumanMove());
     EXPECT_TRUE(WaitFor([this] { return Peer->Position() == Engine->Position(); }));
+}
+
+// A host that forges the game on a rejoin (a move of the window's player it never made): the Join
+// dialog says why, and the window keeps its game as it was.
+TEST_F(NetWindowTest, ForgedRejoinIsRefusedAndTheWindowKeepsItsGame)
+{
+    JoinFromMenu();
+    ASSERT_TRUE(HumanMove());
+    ASSERT_TRUE(PeerMove());
+    const TLudrimPosition kept = Engine->Position();
+    const TLudrimMoveRecord record = Game->NetGame()->Record();
+    const TLudrimPosition start = Game->NetGame()->Start();
+    Peer->Leave();
+    ASSERT_TRUE(WaitFor([this] { return !Game->NetGame()->IsConnected() && Act("actJoinGame")->isEnabled(); }));
+
+    TLudrimMoveRecord forged = record;
+    const TLudrimPosition& p = Game->NetGame()->Position(); // the window's player to move
+    const int i = FirstLegal(p);
+    forged.push_back({p.Mover(), i, p.Cell(p.LineCol(i), p.LineRow(i))});
+    QTcpServer dishonest;
+    ASSERT_TRUE(dishonest.listen(QHostAddress::LocalHost));
+    QObject::connect(&dishonest, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = dishonest.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, start, forged] {
+            if (LudrimNetRead(socket->readAll()).Message.Type != TLudrimNetType::Hello)
+                return;
+            TLudrimNetMessage m;
+            m.Type = TLudrimNetType::Start;
+            m.Name = QStringLiteral("Zed");
+            m.Side = 1;
+            m.Position = start;
+            m.Record = forged;
+            socket->write(LudrimNetEncode(m));
+        });
+    });
+    QString said;
+    auto refused = WhenModal([&](QWidget* w) {
+        auto dialog = qobject_cast<TfrmJoinGame*>(w);
+        if (!dialog)
+            return;
+        dialog->cbxAddress->setCurrentText(QStringLiteral("127.0.0.1"));
+        dialog->spnPort->setValue(dishonest.serverPort());
+        dialog->edtCode->setText(Code);
+        dialog->btnJoin->click();
+        WaitFor([&] { return dialog->btnJoin->isEnabled(); });
+        said = dialog->sbStatus->currentMessage();
+        dialog->reject();
+    });
+    ExecuteAction(Act("actJoinGame"));
+    ASSERT_TRUE(*refused);
+    EXPECT_TRUE(said.contains(QStringLiteral("moves of your player that you did not make"))) << said.toStdString();
+    ASSERT_TRUE(Game->NetGame());
+    EXPECT_TRUE(Game->NetGame()->Record() == record);
+    EXPECT_TRUE(Engine->Position() == kept);
+    EXPECT_TRUE(Act("actJoinGame")->isEnabled()); // and it may join its honest host again
 }

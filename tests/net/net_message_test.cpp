@@ -171,7 +171,7 @@ TEST(NetMessage, BadMessagesAreRefusedWithAReason)
         {"-2^64, once read as 0", MoveWithIndex([](QCborStreamWriter& w) { w.append(QCborNegativeInteger(0)); }), "does not fit"},
         {"-2^63 - 1", MoveWithIndex([](QCborStreamWriter& w) { w.append(QCborNegativeInteger(quint64(1) << 63 | 1)); }), "does not fit"},
         {"2^64 - 1", MoveWithIndex([](QCborStreamWriter& w) { w.append(~quint64(0)); }), "does not fit"},
-        {"nested past the game's depth", QByteArray(20, char(0x81)) + QByteArray(1, '\0'), "does not fit"},
+        {"nested past the game's depth", QByteArray(20, char(0x81)) + QByteArray(1, '\0'), "nested deeper"},
         {"no version", QCborValue(without(hello, "version")).toCbor(), "'version' is missing"},
         {"code not digits", QCborValue(with(hello, "code", QStringLiteral("12a456"))).toCbor(), "six digits"},
         {"name too long", QCborValue(with(hello, "name", QString(kLudrimNetMaxName + 1, QLatin1Char('x')))).toCbor(), "too long"},
