@@ -214,8 +214,8 @@ TEST_F(NetWindowTest, ForgedRejoinIsRefusedAndTheWindowKeepsItsGame)
     const TLudrimPosition kept = Engine->Position();
     const TLudrimMoveRecord record = Game->NetGame()->Record();
     const TLudrimPosition start = Game->NetGame()->Start();
-    Peer->Leave();
-    ASSERT_TRUE(WaitFor([this] { return !Game->NetGame()->IsConnected() && Act("actJoinGame")->isEnabled(); }));
+    Peer->AbortConnection();
+    ASSERT_TRUE(WaitFor([this] { return Game->NetGame() && !Game->NetGame()->IsConnected() && Act("actJoinGame")->isEnabled(); }));
 
     TLudrimMoveRecord forged = record;
     const TLudrimPosition& p = Game->NetGame()->Position(); // the window's player to move
@@ -248,7 +248,7 @@ TEST_F(NetWindowTest, ForgedRejoinIsRefusedAndTheWindowKeepsItsGame)
         dialog->btnJoin->click();
         WaitFor([&] { return dialog->btnJoin->isEnabled(); });
         said = dialog->sbStatus->currentMessage();
-        dialog->reject();
+        dialog->btnCancel->click();
     });
     ExecuteAction(Act("actJoinGame"));
     ASSERT_TRUE(*refused);
