@@ -213,13 +213,18 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
     if (DeferDuringMove([this, PeerName] { NetLost(PeerName); }))
         return;
     const QString peer = PeerName.isEmpty() ? tr("the other player") : PeerName;
-    // A refused rejoin says why; the game stays as it was.
-    if (FNetGame && !FNetGame->RefusalText().isEmpty())
-        ShowPanelMessage(tr("Network Game"), tr("The connection to %1 ended: %2").arg(peer, FNetGame->RefusalText()));
-    else
+    // A refused rejoin says so in the panel, and why on the status line; the game stays as it was.
+    const QString why = FNetGame ? FNetGame->RefusalText() : QString();
+    if (why.isEmpty())
         ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost").arg(peer));
+    else if (FNetGame->OwnRefusal() != 0)
+        ShowPanelMessage(tr("Network Game"), tr("What %1 sent was refused; your game is kept as it was").arg(peer));
+    else
+        ShowPanelMessage(tr("Network Game"), tr("%1 refused this game; your game is kept as it was").arg(peer));
     if (FEngine->IsPlaying())
         FEngine->SaveGame(FData.ProgramFolder() + kNetGameFile);
+    if (!why.isEmpty())
+        SetStatusText(why);
     UpdateNetActions();
 }
 

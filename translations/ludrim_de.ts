@@ -826,12 +826,12 @@
         <translation>%1. Warte weiter auf Port %2 …</translation>
     </message>
     <message>
-        <source>Someone may be guessing the join code: no code is taken now. New Code offers the game again</source>
-        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: Zurzeit wird kein Code angenommen. Neuer Code bietet das Spiel wieder an</translation>
-    </message>
-    <message>
         <source>&amp;New Code</source>
         <translation>&amp;Neuer Code</translation>
+    </message>
+    <message>
+        <source>%1 wrong codes: someone may be guessing</source>
+        <translation>%1 falsche Codes: Vielleicht rät jemand</translation>
     </message>
 </context>
 <context>
@@ -1236,8 +1236,12 @@
         <translation>den anderen Spieler</translation>
     </message>
     <message>
-        <source>The connection to %1 ended: %2</source>
-        <translation>Die Verbindung zu %1 wurde beendet: %2</translation>
+        <source>What %1 sent was refused; your game is kept as it was</source>
+        <translation>Was %1 gesendet hat, wurde abgelehnt; Ihr Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>%1 refused this game; your game is kept as it was</source>
+        <translation>%1 hat dieses Spiel abgelehnt; Ihr Spiel bleibt, wie es war</translation>
     </message>
 </context>
 <context>

@@ -826,12 +826,12 @@
         <translation>%1. Toujours en attente sur le port %2…</translation>
     </message>
     <message>
-        <source>Someone may be guessing the join code: no code is taken now. New Code offers the game again</source>
-        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: aucun code n&apos;est accepté pour l&apos;instant. Nouveau code offre la partie à nouveau</translation>
-    </message>
-    <message>
         <source>&amp;New Code</source>
         <translation>&amp;Nouveau code</translation>
+    </message>
+    <message>
+        <source>%1 wrong codes: someone may be guessing</source>
+        <translation>%1 codes faux&#xa0;: quelqu&apos;un devine peut-être</translation>
     </message>
 </context>
 <context>
@@ -1236,8 +1236,12 @@
         <translation>l&apos;autre joueur</translation>
     </message>
     <message>
-        <source>The connection to %1 ended: %2</source>
-        <translation>La connexion avec %1 a pris fin&#xa0;: %2</translation>
+        <source>What %1 sent was refused; your game is kept as it was</source>
+        <translation>Ce que %1 a envoyé a été refusé ; votre partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>%1 refused this game; your game is kept as it was</source>
+        <translation>%1 a refusé cette partie ; votre partie reste telle quelle</translation>
     </message>
 </context>
 <context>

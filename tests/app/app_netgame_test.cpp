@@ -148,7 +148,7 @@ TEST(NetDialogs, WrongCodesPauseTheOfferUntilANewCode)
     ASSERT_TRUE(WaitFor([&] { return host.btnHost->isEnabled(); }));
     EXPECT_EQ(host.btnHost->text(), QStringLiteral("&New Code"));
     EXPECT_TRUE(host.sbStatus->currentMessage().contains(QStringLiteral("guessing")));
-    EXPECT_EQ(host.lblCode->text(), first);
+    EXPECT_EQ(host.lblCode->text(), QStringLiteral("------")); // the code is taken no more
 
     QTest::mouseClick(host.btnHost, Qt::LeftButton);
     EXPECT_NE(host.Code(), first);

@@ -258,3 +258,42 @@ TEST_F(NetWindowTest, ForgedRejoinIsRefusedAndTheWindowKeepsItsGame)
     EXPECT_TRUE(Engine->Position() == kept);
     EXPECT_TRUE(Act("actJoinGame")->isEnabled()); // and it may join its honest host again
 }
+
+// A joiner that forges its record against a hosting window: the panel says why, the board is kept.
+TEST_F(NetWindowTest, ForgedRecordAgainstAHostingWindowIsRefusedAndSaidInThePanel)
+{
+    auto hosted = std::make_unique<TLudrimNetGame>(QStringLiteral("Ann"));
+    hosted->SetGame(LudrimGenerateBoard(6, 11), 0);
+    ASSERT_TRUE(hosted->Host(0, Code, QHostAddress::LocalHost));
+    const quint16 port = hosted->Port();
+    Game->PlayNetGame(std::move(hosted));
+    ASSERT_TRUE(WaitFor([this] { return !Engine->MoveRunning(); }));
+    const TLudrimPosition kept = Engine->Position();
+
+    QTcpSocket joiner;
+    QByteArray received;
+    QObject::connect(&joiner, &QTcpSocket::readyRead, [&] { received += joiner.readAll(); });
+    joiner.connectToHost(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(WaitFor([&] { return joiner.state() == QAbstractSocket::ConnectedState; }));
+    TLudrimNetMessage hello;
+    hello.Type = TLudrimNetType::Hello;
+    hello.Code = Code;
+    hello.Name = QStringLiteral("Mallory");
+    joiner.write(LudrimNetEncode(hello));
+    ASSERT_TRUE(WaitFor([&] { return LudrimNetRead(received).Message.Type == TLudrimNetType::Start; }));
+    const TLudrimPosition start = LudrimNetRead(received).Message.Position;
+    TLudrimNetMessage ready; // a move of the window's player, never made
+    ready.Type = TLudrimNetType::Ready;
+    const int i = FirstLegal(start);
+    ready.Record = {{0, i, start.Cell(start.LineCol(i), start.LineRow(i))}};
+    joiner.write(LudrimNetEncode(ready));
+    ASSERT_TRUE(WaitFor([this] { return Text("lblMessage").startsWith(QStringLiteral("What Mallory sent was refused")); }))
+        << Text("lblMessage").toStdString();
+    auto status = Game->findChild<QStatusBar*>(QStringLiteral("sbInfo"));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->currentMessage().contains(QStringLiteral("moves of your player that you did not make")))
+        << status->currentMessage().toStdString();
+    EXPECT_TRUE(Engine->Position() == kept);
+    EXPECT_TRUE(Game->NetGame()->Record().empty());
+    EXPECT_TRUE(Game->NetGame()->IsListening());
+}
