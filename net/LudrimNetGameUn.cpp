@@ -346,10 +346,9 @@ void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
         return Refuse(FPeer, TLudrimNetReason::RecordsDiffer, RejoinText(TLudrimNetReason::RecordsDiffer));
     const int savedHostSide = FHostSide;
     FHostSide = Message.Side;
-    // An agreed new game is one this side has too, with no move made yet.
-    const bool ok = same          ? Rejoin(Message.Position, true, Record(), GivenUp(), Message.Record, Message.GivenUp)
-                    : FExpectStart ? Rejoin(Message.Position, true, {}, -1, Message.Record, Message.GivenUp)
-                                   : Rejoin(Message.Position, false, {}, -1, Message.Record, Message.GivenUp);
+    // A game this side does not have (a first join, an agreed new game) it has with no move made.
+    const bool ok = same ? Rejoin(Message.Position, Record(), GivenUp(), Message.Record, Message.GivenUp)
+                         : Rejoin(Message.Position, {}, -1, Message.Record, Message.GivenUp);
     if (!ok) {
         FHostSide = savedHostSide;
         return;
@@ -366,7 +365,7 @@ void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
 {
     if (FRole != TRole::Host || FState != TState::AwaitReady)
         return Refuse(FPeer, TLudrimNetReason::OutOfOrder, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
-    if (!Rejoin(Start(), true, Record(), GivenUp(), Message.Record, Message.GivenUp))
+    if (!Rejoin(Start(), Record(), GivenUp(), Message.Record, Message.GivenUp))
         return;
     StartPlaying();
 }
@@ -382,10 +381,10 @@ void TLudrimNetGame::StartPlaying()
     emit GameStarted(resumed);
 }
 
-bool TLudrimNetGame::Rejoin(const TLudrimPosition& Start, bool HaveOurs, const TLudrimMoveRecord& Ours, int OursGivenUp,
+bool TLudrimNetGame::Rejoin(const TLudrimPosition& Start, const TLudrimMoveRecord& Ours, int OursGivenUp,
                             const TLudrimMoveRecord& Theirs, int TheirsGivenUp)
 {
-    const TLudrimRejoinVerdict v = LudrimNetRejoin(Start, LocalSide(), HaveOurs, Ours, OursGivenUp, Theirs, TheirsGivenUp);
+    const TLudrimRejoinVerdict v = LudrimNetRejoin(Start, LocalSide(), Ours, OursGivenUp, Theirs, TheirsGivenUp);
     if (!v.Agreed()) {
         Refuse(FPeer, v.Refusal, RejoinText(v.Refusal));
         return false;

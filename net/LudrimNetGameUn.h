@@ -140,7 +140,7 @@ private:
     void SendStart();
     void StartPlaying();
     // Goes on from the game the rejoin rule agreed, or refuses the peer and keeps the game.
-    bool Rejoin(const TLudrimPosition& Start, bool HaveOurs, const TLudrimMoveRecord& Ours, int OursGivenUp,
+    bool Rejoin(const TLudrimPosition& Start, const TLudrimMoveRecord& Ours, int OursGivenUp,
                 const TLudrimMoveRecord& Theirs, int TheirsGivenUp);
     // The session plays Record from Start (a record that fits: checked before).
     void Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);

@@ -26,7 +26,7 @@ TLudrimRejoinVerdict Refused(TLudrimNetReason Why)
 
 } // namespace
 
-TLudrimRejoinVerdict LudrimNetRejoin(const TLudrimPosition& Start, int LocalSide, bool HaveOurs,
+TLudrimRejoinVerdict LudrimNetRejoin(const TLudrimPosition& Start, int LocalSide,
                                      const TLudrimMoveRecord& Ours, int OursGivenUp,
                                      const TLudrimMoveRecord& Theirs, int TheirsGivenUp)
 {
@@ -38,30 +38,25 @@ TLudrimRejoinVerdict LudrimNetRejoin(const TLudrimPosition& Start, int LocalSide
         return Refused(TLudrimNetReason::RecordBreaksRules);
     }
     // Nobody gives up in another's name.
-    if (TheirsGivenUp == LocalSide && !(HaveOurs && OursGivenUp == LocalSide))
+    if (TheirsGivenUp == LocalSide && OursGivenUp != LocalSide)
         return Refused(TLudrimNetReason::GivenUpForOther);
+    if (OursGivenUp >= 0 && TheirsGivenUp >= 0 && OursGivenUp != TheirsGivenUp)
+        return Refused(TLudrimNetReason::RecordsDiffer);
     TLudrimRejoinVerdict v;
-    if (!HaveOurs) {
+    if (BeginsWith(Theirs, Ours) && Theirs.size() > Ours.size()) {
+        if (!AheadBy(Theirs, Ours, other))
+            return Refused(TLudrimNetReason::MovesForOther);
         v.Record = Theirs;
-        v.GivenUp = TheirsGivenUp;
+    } else if (BeginsWith(Ours, Theirs)) {
+        // The other would find this side ahead by moves of its own player that it lacks.
+        if (!AheadBy(Ours, Theirs, LocalSide))
+            return Refused(TLudrimNetReason::RecordsDiffer);
+        v.Record = Ours;
+        last = LudrimReplay(Start, Ours).back();
     } else {
-        if (OursGivenUp >= 0 && TheirsGivenUp >= 0 && OursGivenUp != TheirsGivenUp)
-            return Refused(TLudrimNetReason::RecordsDiffer);
-        if (BeginsWith(Theirs, Ours) && Theirs.size() > Ours.size()) {
-            if (!AheadBy(Theirs, Ours, other))
-                return Refused(TLudrimNetReason::MovesForOther);
-            v.Record = Theirs;
-        } else if (BeginsWith(Ours, Theirs)) {
-            // The other would find this side ahead by moves of its own player that it lacks.
-            if (!AheadBy(Ours, Theirs, LocalSide))
-                return Refused(TLudrimNetReason::RecordsDiffer);
-            v.Record = Ours;
-            last = LudrimReplay(Start, Ours).back();
-        } else {
-            return Refused(TLudrimNetReason::RecordsDiffer);
-        }
-        v.GivenUp = OursGivenUp >= 0 ? OursGivenUp : TheirsGivenUp;
+        return Refused(TLudrimNetReason::RecordsDiffer);
     }
+    v.GivenUp = OursGivenUp >= 0 ? OursGivenUp : TheirsGivenUp;
     // A player gives up on its own turn of a game that runs, and nothing follows.
     if (v.GivenUp >= 0 && (last.IsOver() || last.Mover() != v.GivenUp))
         return Refused(TLudrimNetReason::RecordsDiffer);

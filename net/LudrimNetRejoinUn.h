@@ -16,13 +16,12 @@ struct TLudrimRejoinVerdict {
     int GivenUp = -1;         // who gave up in it, or -1
 };
 
-// Start: the game's start. LocalSide: the player this side plays. HaveOurs: this side has a game of
-// that start (a joiner joining for the first time has none, and takes the other's as it stands, but
-// for a resignation in its own name). Ours/OursGivenUp: this side's record and who gave up in it;
-// Theirs/TheirsGivenUp: the other side's. Agreed when the other's record is this side's ahead by
-// moves of the other's player alone, or this side's record is the other's ahead by this side's
-// player alone, and a resignation comes from the other's player or from this side's own game and
-// fits the record's last position.
-TLudrimRejoinVerdict LudrimNetRejoin(const TLudrimPosition& Start, int LocalSide, bool HaveOurs,
+// Start: the game's start. LocalSide: the player this side plays. Ours/OursGivenUp: this side's
+// record and who gave up in it (a side with no game of that start, a joiner joining for the first
+// time, has an empty record of it); Theirs/TheirsGivenUp: the other side's. Agreed when the other's
+// record is this side's ahead by moves of the other's player alone, or this side's record is the
+// other's ahead by this side's player alone, and a resignation comes from the other's player or
+// from this side's own game and fits the record's last position.
+TLudrimRejoinVerdict LudrimNetRejoin(const TLudrimPosition& Start, int LocalSide,
                                      const TLudrimMoveRecord& Ours, int OursGivenUp,
                                      const TLudrimMoveRecord& Theirs, int TheirsGivenUp);

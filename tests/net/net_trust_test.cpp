@@ -67,7 +67,7 @@ TEST(NetRejoinRule, ForgedRecordsAreRefusedFromEitherSide)
 
     using N = TLudrimNetReason;
     // Records by length of the common game: with the local side L, L's moves are those at indices
-    // k with k % 2 == L. "ours" and "theirs" are lengths of the honest game, -1 for a special record.
+    // k with k % 2 == L; Ours is a length of the honest game.
     struct TCase {
         const char* Name;
         int Local;
@@ -101,22 +101,23 @@ TEST(NetRejoinRule, ForgedRecordsAreRefusedFromEitherSide)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const TLudrimRejoinVerdict v =
-            LudrimNetRejoin(start, c.Local, true, Prefix(game, c.Ours), c.OursGivenUp, c.Theirs, c.TheirsGivenUp);
+            LudrimNetRejoin(start, c.Local, Prefix(game, c.Ours), c.OursGivenUp, c.Theirs, c.TheirsGivenUp);
         EXPECT_EQ(R(v.Refusal), R(c.Expect));
         if (v.Agreed()) {
             EXPECT_TRUE(v.Record == Prefix(game, c.Length));
             EXPECT_EQ(v.GivenUp, c.OursGivenUp >= 0 ? c.OursGivenUp : c.TheirsGivenUp);
         }
     }
-    // Without a game of its own a joiner takes the host's as it stands, but not a resignation in
-    // its own name.
-    EXPECT_TRUE(LudrimNetRejoin(start, 1, false, {}, -1, Prefix(game, 7), -1).Record == Prefix(game, 7));
-    EXPECT_EQ(R(LudrimNetRejoin(start, 1, false, {}, -1, Prefix(game, 5), 1).Refusal), R(N::GivenUpForOther));
+    // Without a game of its own a joiner takes the host's moves alone: a first join is not a way in
+    // for moves or a resignation in its name.
+    EXPECT_TRUE(LudrimNetRejoin(start, 1, {}, -1, Prefix(game, 1), -1).Record == Prefix(game, 1));
+    EXPECT_EQ(R(LudrimNetRejoin(start, 1, {}, -1, Prefix(game, 7), -1).Refusal), R(N::MovesForOther));
+    EXPECT_EQ(R(LudrimNetRejoin(start, 1, {}, -1, {}, 1).Refusal), R(N::GivenUpForOther));
     // The two sides reach the same verdict on the same pair of records.
     for (std::size_t a = 0; a <= game.size(); ++a)
         for (std::size_t b = 0; b <= game.size(); ++b) {
-            const auto host = LudrimNetRejoin(start, 0, true, Prefix(game, a), -1, Prefix(game, b), -1);
-            const auto joiner = LudrimNetRejoin(start, 1, true, Prefix(game, b), -1, Prefix(game, a), -1);
+            const auto host = LudrimNetRejoin(start, 0, Prefix(game, a), -1, Prefix(game, b), -1);
+            const auto joiner = LudrimNetRejoin(start, 1, Prefix(game, b), -1, Prefix(game, a), -1);
             EXPECT_EQ(host.Agreed(), joiner.Agreed()) << a << " " << b;
             if (host.Agreed() && joiner.Agreed()) {
                 EXPECT_TRUE(host.Record == joiner.Record) << a << " " << b;
