@@ -74,6 +74,13 @@ QString TfrmLudrimGame::PanelText() const
 
 void TfrmLudrimGame::actHostGameExecute()
 {
+    // Codes paused after wrong guesses: the same game is offered again with a new code.
+    if (FNetGame && FNetGame->Role() == TLudrimNetGame::TRole::Host && FNetGame->CodesArePaused()) {
+        if (FNetGame->RenewCode(TLudrimNetGame::DrawCode()))
+            ShowPanelMessage(tr("Network Game"), tr("The game is offered again. The new join code is %1").arg(FNetGame->Code()));
+        UpdateNetActions();
+        return;
+    }
     if (FEngine->GameInProgress() || FEngine->MoveRunning())
         return;
     TLudrimNetSettings net = FData.NetSettings();
@@ -131,6 +138,11 @@ void TfrmLudrimGame::PlayNetGame(std::unique_ptr<TLudrimNetGame> Game)
             ShowPanelMessage(tr("Network Game"), tr("%1 declined the new game").arg(FNetGame->PeerName()));
     });
     connect(game, &TLudrimNetGame::Reported, this, [this](const QString& text) { SetStatusText(text); });
+    connect(game, &TLudrimNetGame::CodesPaused, this, [this] {
+        ShowPanelMessage(tr("Network Game"),
+                         tr("Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code"));
+        UpdateNetActions();
+    });
     FEngine->SetPlayer1Type(ptHuman);
     FEngine->SetPlayer2Type(ptHuman);
     FEngine->OnPersonMove = [this](int index) { return NetPersonMove(index); };
@@ -197,9 +209,19 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
 {
     if (DeferDuringMove([this, PeerName] { NetLost(PeerName); }))
         return;
-    ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost").arg(PeerName));
+    const QString peer = PeerName.isEmpty() ? tr("the other player") : PeerName;
+    // A refused rejoin says so in the panel, and why on the status line; the game stays as it was.
+    const QString why = FNetGame ? FNetGame->RefusalText() : QString();
+    if (why.isEmpty())
+        ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost").arg(peer));
+    else if (FNetGame->OwnRefusal() != 0)
+        ShowPanelMessage(tr("Network Game"), tr("What %1 sent was refused; your game is kept as it was").arg(peer));
+    else
+        ShowPanelMessage(tr("Network Game"), tr("%1 refused this game; your game is kept as it was").arg(peer));
     if (FEngine->IsPlaying())
         FEngine->SaveGame(FData.NetGamePath());
+    if (!why.isEmpty())
+        SetStatusText(why);
     UpdateNetActions();
 }
 
@@ -244,7 +266,8 @@ void TfrmLudrimGame::UpdateNetActions()
 {
     const bool connected = FNetGame && FNetGame->IsConnected();
     const bool between = !FEngine->GameInProgress() && !FEngine->MoveRunning();
-    actHostGame->setEnabled(between && !connected);
+    const bool paused = FNetGame && FNetGame->Role() == TLudrimNetGame::TRole::Host && FNetGame->CodesArePaused();
+    actHostGame->setEnabled((between && !connected) || paused);
     const bool rejoin = FNetGame && !connected && FNetGame->Role() == TLudrimNetGame::TRole::Joiner;
     actJoinGame->setEnabled((between && !connected) || rejoin);
     if (!FNetGame)

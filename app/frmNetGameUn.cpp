@@ -3,6 +3,8 @@
 
 #include "core/LudrimGenerateUn.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -56,6 +58,14 @@ QStatusBar* LayOutDialog(QDialog* dialog, QFormLayout* form, const QString& acti
     layout->addWidget(status);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     return status;
+}
+
+// A message that says why (a refusal can be long): the dialog widens to show it whole.
+void ShowWhy(QStatusBar* bar, const QString& text)
+{
+    constexpr int kMostWidth = 900;
+    bar->setMinimumWidth(std::min(bar->fontMetrics().horizontalAdvance(text) + 3 * bar->fontMetrics().height(), kMostWidth));
+    bar->showMessage(text);
 }
 
 // This machine's addresses another machine could reach, IPv4 first; loopback when there is none.
@@ -129,6 +139,14 @@ void TfrmHostGame::SetEditable(bool Editable)
 
 void TfrmHostGame::Listen()
 {
+    if (FGame && FGame->CodesArePaused()) {
+        FCode = TLudrimNetGame::DrawCode();
+        FGame->RenewCode(FCode);
+        lblCode->setText(FCode);
+        btnHost->setEnabled(false);
+        sbStatus->showMessage(tr("Waiting for the other player to join on port %1...").arg(Port()));
+        return;
+    }
     TLudrimRandom random;
     random.SeedFromClock();
     FGame = std::make_unique<TLudrimNetGame>(FLocalName);
@@ -143,7 +161,16 @@ void TfrmHostGame::Listen()
     }
     connect(FGame.get(), &TLudrimNetGame::GameStarted, this, [this] { accept(); });
     connect(FGame.get(), &TLudrimNetGame::Reported, this, [this](const QString& text) {
-        sbStatus->showMessage(tr("Turned away: %1. Still waiting on port %2...").arg(text).arg(Port()));
+        if (!FGame->CodesArePaused())
+            ShowWhy(sbStatus, tr("%1. Still waiting on port %2...").arg(text).arg(Port()));
+    });
+    // Wrong codes: the offer pauses until the player asks for a new code (the Host button).
+    connect(FGame.get(), &TLudrimNetGame::CodesPaused, this, [this] {
+        // The code is no longer taken: it is not shown; New Code offers the game again.
+        sbStatus->showMessage(tr("%1 wrong codes: someone may be guessing").arg(kLudrimNetMaxWrongCodes));
+        lblCode->setText(QStringLiteral("------"));
+        btnHost->setText(tr("&New Code"));
+        btnHost->setEnabled(true);
     });
     connect(FGame.get(), &TLudrimNetGame::Lost, this, [this](const QString&, const QString&) {
         sbStatus->showMessage(tr("Waiting for the other player to join on port %1...").arg(Port()));
@@ -161,6 +188,7 @@ void TfrmHostGame::StopListening()
     FGame.reset();
     FCode.clear();
     lblCode->setText(QStringLiteral("------"));
+    btnHost->setText(tr("&Host"));
     SetEditable(true);
     sbStatus->clearMessage();
 }
@@ -245,7 +273,7 @@ void TfrmJoinGame::Failed(const QString& Text)
     else
         FGame.release()->deleteLater();
     btnJoin->setEnabled(true);
-    sbStatus->showMessage(tr("Could not join: %1").arg(Text));
+    ShowWhy(sbStatus, tr("Could not join: %1").arg(Text));
 }
 
 void TfrmJoinGame::reject()

@@ -26,6 +26,12 @@ const char* const kUsage = kLudrimNetMatchUsage;
 
 constexpr int kRejoinMs = 200;
 
+bool IsRecordRefusal(TLudrimNetReason Reason)
+{
+    return Reason == TLudrimNetReason::RecordsDiffer || Reason == TLudrimNetReason::RecordBreaksRules ||
+           Reason == TLudrimNetReason::MovesForOther || Reason == TLudrimNetReason::GivenUpForOther;
+}
+
 std::string Line(const char* format, auto... args)
 {
     char text[200];
@@ -45,7 +51,7 @@ public:
         QObject::connect(&FGame, &TLudrimNetGame::PeerResigned, [this] { AfterMove(); });
         QObject::connect(&FGame, &TLudrimNetGame::OfferReceived, [this](int) { FGame.AnswerOffer(FGame.IsOver()); });
         QObject::connect(&FGame, &TLudrimNetGame::Reported,
-                         [this](const QString& text) { FErr << "ludrim-match: " << text.toStdString() << '\n'; });
+                         [this](const QString& text) { FErr << "ludrim-match: " << LudrimNetPrintable(text).toStdString() << '\n'; });
         QObject::connect(&FGame, &TLudrimNetGame::Lost, [this](const QString&, const QString& why) { Lost(why); });
         QObject::connect(&FGame, &TLudrimNetGame::Left, [this](const QString&) { Finish(FCounted == FExpected() ? 0 : 3); });
     }
@@ -92,6 +98,7 @@ private:
     void Started(bool resumed)
     {
         FSinceContact.start();
+        FWasPlaying = true;
         FWaitingReply = false;
         if (!resumed)
             FGameCounted = false;
@@ -108,15 +115,30 @@ private:
         AfterMove();
     }
 
+    // The wait is counted from the last game played, not from the last try: a joiner the host
+    // keeps refusing gives up after the wait. A refusal that another try cannot change (a wrong
+    // code, another version, a record refused) ends the joiner at once.
     void Lost(const QString& why)
     {
         FWaitingReply = false;
-        FSinceContact.start();
+        if (FWasPlaying)
+            FSinceContact.start();
+        FWasPlaying = false;
         if (FDone)
             return;
-        FErr << "ludrim-match: connection lost: " << why.toStdString() << '\n';
-        if (!FOptions.Host)
-            QTimer::singleShot(kRejoinMs, [this] { Join(); });
+        FErr << "ludrim-match: connection lost: " << LudrimNetPrintable(why).toStdString() << '\n';
+        if (FOptions.Host)
+            return;
+        const auto refusal = static_cast<TLudrimNetReason>(FGame.PeerRefusal());
+        const auto own = static_cast<TLudrimNetReason>(FGame.OwnRefusal());
+        if (IsRecordRefusal(refusal) || IsRecordRefusal(own)) {
+            FErr << "ludrim-match: the two sides' games differ\n";
+            return Finish(4);
+        }
+        if (FGame.PeerRefusal() != 0 && refusal != TLudrimNetReason::Busy && refusal != TLudrimNetReason::Crowded &&
+            refusal != TLudrimNetReason::HandshakeTime)
+            return Fail("the host refused this side");
+        QTimer::singleShot(kRejoinMs, [this] { Join(); });
     }
 
     // Once a side has heard nothing of the other for the wait, it gives up; the joiner keeps
@@ -208,6 +230,7 @@ private:
     QElapsedTimer FSinceContact;
     QElapsedTimer FSinceMove;
     bool FWaitingReply = false;
+    bool FWasPlaying = false;
     double FRoundTripMs = 0;
     int FRoundTrips = 0;
     int FBoard = 0;

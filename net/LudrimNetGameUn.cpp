@@ -1,7 +1,9 @@
 // The network game's rules of conversation. The handshake: the joiner says hello with the code,
-// the host sends its start and record, the joiner answers with its own record of that game (or
-// none); both then go on from the longer record when one begins the other.
+// the host sends its start and record, the joiner checks it against its own by the rejoin rule
+// and answers with the game both go on from (or refuses); the host checks that by the same rule.
 #include "net/LudrimNetGameUn.h"
+
+#include "net/LudrimNetRejoinUn.h"
 
 #include "core/LudrimGenerateUn.h"
 
@@ -14,9 +16,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxPending = 8; // connections past accept but not yet past hello
-
-
 TLudrimNetMessage MessageOf(TLudrimNetType Type)
 {
     TLudrimNetMessage m;
@@ -24,18 +23,18 @@ TLudrimNetMessage MessageOf(TLudrimNetType Type)
     return m;
 }
 
-bool BeginsWith(const TLudrimMoveRecord& Longer, const TLudrimMoveRecord& Shorter)
+// What this side says of a record it refused.
+QString RejoinText(TLudrimNetReason Reason)
 {
-    return Shorter.size() <= Longer.size() && std::equal(Shorter.begin(), Shorter.end(), Longer.begin());
-}
-
-bool Fits(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
-{
-    try {
-        LudrimReplay(Start, Record);
-        return true;
-    } catch (const ELudrimRecordError&) {
-        return false;
+    switch (Reason) {
+    case TLudrimNetReason::RecordBreaksRules:
+        return QCoreApplication::translate("TLudrimNet", "The other side's record does not follow the rules; this game is kept as it was");
+    case TLudrimNetReason::MovesForOther:
+        return QCoreApplication::translate("TLudrimNet", "The other side's record holds moves of your player that you did not make; this game is kept as it was");
+    case TLudrimNetReason::GivenUpForOther:
+        return QCoreApplication::translate("TLudrimNet", "The other side's record says that your player gave up, which you did not; this game is kept as it was");
+    default:
+        return QCoreApplication::translate("TLudrimNet", "The two sides' records of this game differ; this game is kept as it was");
     }
 }
 
@@ -103,8 +102,9 @@ bool TLudrimNetGame::Host(quint16 Port, const QString& Code, const QHostAddress&
     StopListening();
     FRole = TRole::Host;
     FCode = Code;
+    FWrongCodes = 0;
+    FCodeOpensMs = 0;
     FServer = new QTcpServer(this);
-    FServer->setMaxPendingConnections(int(kMaxPending));
     connect(FServer, &QTcpServer::newConnection, this, &TLudrimNetGame::NewConnection);
     if (!FHasGame || !LudrimNetIsCode(Code) || !FServer->listen(Address, Port)) {
         FErrorText = !FHasGame ? QCoreApplication::translate("TLudrimNet", "There is no game to offer")
@@ -113,6 +113,17 @@ bool TLudrimNetGame::Host(quint16 Port, const QString& Code, const QHostAddress&
         StopListening();
         return false;
     }
+    return true;
+}
+
+bool TLudrimNetGame::RenewCode(const QString& Code)
+{
+    if (!IsListening() || !LudrimNetIsCode(Code))
+        return false;
+    if (CodesArePaused())
+        FCodeOpensMs = FTimes.CodePauseMs; // counted from the pause's start
+    FCode = Code;
+    FWrongCodes = 0;
     return true;
 }
 
@@ -150,12 +161,21 @@ void TLudrimNetGame::NewConnection()
     FPending.erase(std::remove(FPending.begin(), FPending.end(), nullptr), FPending.end());
     while (FServer && FServer->hasPendingConnections()) {
         TLudrimNetLink* link = MakeLink(FServer->nextPendingConnection());
+        link->SetHelloOnly(true);
+        if (FPeer) {
+            Refuse(link, TLudrimNetReason::Busy, QCoreApplication::translate("TLudrimNet", "A connection was turned away: a game is already running"));
+            continue;
+        }
+        // The oldest waiting connection makes way: the right peer's hello comes one round trip
+        // after its connection, so strangers cannot keep it out by holding connections.
+        FPending.erase(std::remove(FPending.begin(), FPending.end(), nullptr), FPending.end());
+        if (FPending.size() >= kLudrimNetMaxWaiting) {
+            TLudrimNetLink* oldest = FPending.front();
+            FPending.erase(FPending.begin());
+            oldest->Refuse(TLudrimNetReason::Crowded);
+            oldest->deleteLater();
+        }
         FPending.emplace_back(link);
-        if (FPeer)
-            Refuse(link, QCoreApplication::translate("TLudrimNet", "A game is already running with another player"));
-        else if (std::count_if(FPending.begin(), FPending.end(), [](const auto& p) { return !p.isNull(); }) >
-                 int(kMaxPending))
-            Refuse(link, QCoreApplication::translate("TLudrimNet", "Too many connections are waiting"));
     }
 }
 
@@ -168,6 +188,8 @@ void TLudrimNetGame::Join(const QString& HostName, quint16 Port, const QString& 
     FRole = TRole::Joiner;
     FCode = Code;
     FState = TState::Hello;
+    FPeerRefusal = FOwnRefusal = 0;
+    FRefusalText.clear();
     auto* socket = new QTcpSocket(this);
     TLudrimNetLink* link = MakeLink(socket);
     FPeer = link;
@@ -185,7 +207,8 @@ void TLudrimNetGame::HandshakeExpired(TLudrimNetLink* Link)
 {
     const bool pending = std::find(FPending.begin(), FPending.end(), Link) != FPending.end();
     if (Link->IsOpen() && !Link->Handshaken() && (pending || Link == FPeer))
-        Refuse(Link, QCoreApplication::translate("TLudrimNet", "The other side did not finish the handshake within %1 s").arg(FTimes.HandshakeMs / 1000.0));
+        Refuse(Link, TLudrimNetReason::HandshakeTime,
+               QCoreApplication::translate("TLudrimNet", "The other side did not finish the handshake within %1 s").arg(FTimes.HandshakeMs / 1000.0));
 }
 
 void TLudrimNetGame::OnBroken(TLudrimNetLink* Link, const QString& Why, bool Bad)
@@ -201,9 +224,13 @@ void TLudrimNetGame::OnBroken(TLudrimNetLink* Link, const QString& Why, bool Bad
     Link->deleteLater();
 }
 
-void TLudrimNetGame::Refuse(TLudrimNetLink* Link, const QString& Text)
+void TLudrimNetGame::Refuse(TLudrimNetLink* Link, TLudrimNetReason Reason, const QString& Text)
 {
-    Link->Refuse(Text);
+    Link->Refuse(Reason);
+    if (Link == FPeer) {
+        FOwnRefusal = static_cast<int>(Reason);
+        FRefusalText = Text;
+    }
     emit Reported(Text);
     if (Link == FPeer)
         DropPeer(Text);
@@ -238,14 +265,18 @@ void TLudrimNetGame::OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& M
         if (Message.Type == TLudrimNetType::Hello)
             OnHello(Link, Message);
         else
-            Refuse(Link, QCoreApplication::translate("TLudrimNet", "The other side did not begin with a hello"));
+            Refuse(Link, TLudrimNetReason::OutOfOrder, QCoreApplication::translate("TLudrimNet", "The other side did not begin with a hello"));
         return;
     }
     switch (Message.Type) {
-    case TLudrimNetType::Error:
-        emit Reported(QCoreApplication::translate("TLudrimNet", "%1 ended the connection: %2").arg(FPeerName, Message.Text));
-        DropPeer(Message.Text);
+    case TLudrimNetType::Error: {
+        FPeerRefusal = std::max(Message.Reason, 1);
+        const QString text = LudrimNetRefusalText(Message);
+        FRefusalText = text;
+        emit Reported(text);
+        DropPeer(text);
         return;
+    }
     case TLudrimNetType::Bye: {
         Link->Send(MessageOf(TLudrimNetType::Bye));
         Link->Close();
@@ -266,13 +297,26 @@ void TLudrimNetGame::OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& M
 
 void TLudrimNetGame::OnHello(TLudrimNetLink* Link, const TLudrimNetMessage& Message)
 {
-    if (Message.Code != FCode)
-        return Refuse(Link, QCoreApplication::translate("TLudrimNet", "The join code is wrong"));
     if (FPeer)
-        return Refuse(Link, QCoreApplication::translate("TLudrimNet", "A game is already running with another player"));
+        return Refuse(Link, TLudrimNetReason::Busy, QCoreApplication::translate("TLudrimNet", "A connection was turned away: a game is already running"));
+    // A paused code is not checked at all: a guesser learns nothing from it.
+    if (CodesArePaused() || (FCodeOpensMs > 0 && FPaused.elapsed() < FCodeOpensMs))
+        return Refuse(Link, TLudrimNetReason::CodesPaused, QCoreApplication::translate("TLudrimNet", "A connection was turned away: no join code is taken now"));
+    if (Message.Code != FCode) {
+        ++FWrongCodes;
+        Refuse(Link, TLudrimNetReason::WrongCode, QCoreApplication::translate("TLudrimNet", "A connection was turned away: the join code was wrong"));
+        if (CodesArePaused()) {
+            FPaused.start();
+            FCodeOpensMs = 0;
+            emit Reported(QCoreApplication::translate("TLudrimNet", "Someone may be guessing the join code: %1 wrong codes were tried. No code is taken until you offer the game again with a new code").arg(FWrongCodes));
+            emit CodesPaused();
+        }
+        return;
+    }
     FPending.erase(std::remove(FPending.begin(), FPending.end(), Link), FPending.end());
+    Link->SetHelloOnly(false);
     FPeer = Link;
-    FPeerName = Message.Name;
+    FPeerName = LudrimNetPrintable(Message.Name);
     SendStart();
 }
 
@@ -294,29 +338,34 @@ void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
     const bool allowed = FRole == TRole::Joiner &&
                          (FState == TState::AwaitStart || (FState == TState::Playing && FExpectStart));
     if (!allowed)
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A new game came without being asked for"));
-    if (!Fits(Message.Position, Message.Record))
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The host's game does not follow the rules"));
-    const bool same = FHasGame && Start() == Message.Position;
-    const TLudrimMoveRecord ours = same ? Record() : TLudrimMoveRecord{};
-    const int oursGivenUp = same ? GivenUp() : -1;
-    TLudrimNetMessage ready = MessageOf(TLudrimNetType::Ready);
-    ready.Record = ours;
-    ready.GivenUp = oursGivenUp;
-    Send(ready);
+        return Refuse(FPeer, TLudrimNetReason::OutOfOrder, QCoreApplication::translate("TLudrimNet", "A new game came without being asked for"));
+    // The same game goes on only with the host on the same side: a host that changed sides would
+    // pass this side's moves off as its own.
+    const bool same = FHasGame && Start() == Message.Position && !FExpectStart;
+    if (same && Message.Side != FHostSide)
+        return Refuse(FPeer, TLudrimNetReason::RecordsDiffer, RejoinText(TLudrimNetReason::RecordsDiffer));
+    const int savedHostSide = FHostSide;
     FHostSide = Message.Side;
-    FPeerName = Message.Name;
-    Adopt(Message.Position, Message.Record);
-    if (!Merge(ours, Message.GivenUp, oursGivenUp))
+    // A game this side does not have (a first join, an agreed new game) it has with no move made.
+    const bool ok = same ? Rejoin(Message.Position, Record(), GivenUp(), Message.Record, Message.GivenUp)
+                         : Rejoin(Message.Position, {}, -1, Message.Record, Message.GivenUp);
+    if (!ok) {
+        FHostSide = savedHostSide;
         return;
+    }
+    FPeerName = LudrimNetPrintable(Message.Name);
+    TLudrimNetMessage ready = MessageOf(TLudrimNetType::Ready);
+    ready.Record = Record();
+    ready.GivenUp = GivenUp();
+    Send(ready);
     StartPlaying();
 }
 
 void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
 {
     if (FRole != TRole::Host || FState != TState::AwaitReady)
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
-    if (!Merge(Message.Record, GivenUp(), Message.GivenUp))
+        return Refuse(FPeer, TLudrimNetReason::OutOfOrder, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
+    if (!Rejoin(Start(), Record(), GivenUp(), Message.Record, Message.GivenUp))
         return;
     StartPlaying();
 }
@@ -332,45 +381,26 @@ void TLudrimNetGame::StartPlaying()
     emit GameStarted(resumed);
 }
 
-// Both sides come to the same game: the longer record, and the host's resignation before the joiner's
-// (a resignation that crossed a cut is kept).
-bool TLudrimNetGame::Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int JoinerGivenUp)
+bool TLudrimNetGame::Rejoin(const TLudrimPosition& Start, const TLudrimMoveRecord& Ours, int OursGivenUp,
+                            const TLudrimMoveRecord& Theirs, int TheirsGivenUp)
 {
-    if (!MergeRecord(Theirs))
-        return false;
-    const int givenUp = HostGivenUp >= 0 ? HostGivenUp : JoinerGivenUp;
-    if (givenUp < 0 || givenUp == GivenUp())
-        return true;
-    // Only the player to move can have given up, and only while the game ran.
-    if (!FSession.IsPlaying() || Position().Mover() != givenUp) {
-        Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The two sides' records of this game differ"));
+    const TLudrimRejoinVerdict v = LudrimNetRejoin(Start, LocalSide(), Ours, OursGivenUp, Theirs, TheirsGivenUp);
+    if (!v.Agreed()) {
+        Refuse(FPeer, v.Refusal, RejoinText(v.Refusal));
         return false;
     }
-    FSession.Resign();
-    return true;
-}
-
-bool TLudrimNetGame::MergeRecord(const TLudrimMoveRecord& Theirs)
-{
-    const TLudrimMoveRecord ours = Record();
-    if (BeginsWith(ours, Theirs))
-        return true;
-    if (!BeginsWith(Theirs, ours)) {
-        Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The two sides' records of this game differ"));
-        return false;
-    }
-    if (!Fits(Start(), Theirs)) {
-        Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The other side's record does not follow the rules"));
-        return false;
-    }
-    Adopt(Start(), Theirs);
+    if (!(FHasGame && Start == this->Start()) || v.Record != Record())
+        Adopt(Start, v.Record);
+    if (v.GivenUp >= 0 && GivenUp() != v.GivenUp)
+        FSession.Resign(); // the player to move, as the rule checked
+    FExpectStart = false;
     return true;
 }
 
 void TLudrimNetGame::OnPlay(const TLudrimNetMessage& Message)
 {
     if (FState != TState::Playing)
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A message came before the game began"));
+        return Refuse(FPeer, TLudrimNetReason::OutOfOrder, QCoreApplication::translate("TLudrimNet", "A message came before the game began"));
     switch (Message.Type) {
     case TLudrimNetType::Move:
         return OnMove(Message);
@@ -381,7 +411,7 @@ void TLudrimNetGame::OnPlay(const TLudrimNetMessage& Message)
     case TLudrimNetType::Answer:
         return OnAnswer(Message);
     default:
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
+        return Refuse(FPeer, TLudrimNetReason::OutOfOrder, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
     }
 }
 
@@ -389,14 +419,14 @@ void TLudrimNetGame::OnMove(const TLudrimNetMessage& Message)
 {
     const int peerSide = 1 - LocalSide();
     if (IsOver())
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A move came after the game had ended"));
+        return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came after the game had ended"));
     const TLudrimPosition& p = Position();
     if (p.Mover() != peerSide || Message.Number != int(Record().size()))
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A move came out of turn"));
+        return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came out of turn"));
     if (!p.IsLegal(Message.Index))
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The other side sent a move the rules do not allow"));
+        return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "The other side sent a move the rules do not allow"));
     if (p.Cell(p.LineCol(Message.Index), p.LineRow(Message.Index)) != Message.Value)
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "The other side's board differs from this one"));
+        return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "The other side's board differs from this one"));
     FSession.Play(Message.Index);
     emit PeerMoved(Message.Index);
 }
@@ -404,9 +434,9 @@ void TLudrimNetGame::OnMove(const TLudrimNetMessage& Message)
 void TLudrimNetGame::OnResign()
 {
     if (IsOver())
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A resignation came after the game had ended"));
+        return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A resignation came after the game had ended"));
     if (Position().Mover() != 1 - LocalSide())
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "A resignation came out of turn"));
+        return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A resignation came out of turn"));
     FSession.Resign();
     emit PeerResigned();
 }
@@ -420,7 +450,7 @@ void TLudrimNetGame::OnOffer(const TLudrimNetMessage& Message)
 void TLudrimNetGame::OnAnswer(const TLudrimNetMessage& Message)
 {
     if (FOfferSent == 0)
-        return Refuse(FPeer, QCoreApplication::translate("TLudrimNet", "An answer came to a question nobody asked"));
+        return Refuse(FPeer, TLudrimNetReason::OutOfOrder, QCoreApplication::translate("TLudrimNet", "An answer came to a question nobody asked"));
     const int size = FOfferSent;
     FOfferSent = 0;
     emit Answered(Message.Accept);

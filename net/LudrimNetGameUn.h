@@ -8,9 +8,17 @@
 // Use (host):   game.SetGame(start, 0); game.Host(47170, code);  ... game.PlayMove(i) on its turns
 // Use (joiner): game.Join("127.0.0.1", 47170, code);              ... game.PlayMove(i) on its turns
 // Everything a peer sends that is not the protocol, or not this game's rules, is reported through
-// Reported, answered with an error and ends that connection; the local game stays as it was.
+// Reported, answered with an error's reason code and ends that connection; the local game stays as
+// it was. On a rejoin each side takes from the other only what LudrimNetRejoin allows.
+// The host checks at most kLudrimNetMaxWrongCodes wrong join codes for one code: then it takes no
+// code (CodesPaused) until its player offers again with a new one (RenewCode), and that new code
+// is taken no sooner than TLudrimNetTimes::CodePauseMs after the pause began. Before its hello a
+// connection may send nothing else; of kLudrimNetMaxWaiting such connections the oldest makes way
+// for a new one.
 #include "core/LudrimSessionUn.h"
 #include "net/LudrimNetLinkUn.h"
+
+#include <QElapsedTimer>
 
 #include <QHostAddress>
 #include <QObject>
@@ -21,6 +29,9 @@
 #include <vector>
 
 class QTcpServer;
+
+constexpr int kLudrimNetMaxWrongCodes = 3;  // wrong join codes checked for one code
+constexpr std::size_t kLudrimNetMaxWaiting = 16; // connections not yet past their hello
 
 class TLudrimNetGame : public QObject {
     Q_OBJECT
@@ -41,6 +52,10 @@ public:
     bool Host(quint16 Port, const QString& Code, const QHostAddress& Address = QHostAddress::Any);
     quint16 Port() const;
     void StopListening();
+    // Host: the offer goes on with a new code after a pause (the game kept); false while not hosting.
+    bool RenewCode(const QString& Code);
+    bool CodesArePaused() const { return FWrongCodes >= kLudrimNetMaxWrongCodes; }
+    const QString& Code() const { return FCode; }
     bool IsListening() const;
     // Host: makes the board of a new game once an offer is accepted.
     void SetBoardMaker(std::function<TLudrimPosition(int Side)> Maker) { FBoardMaker = std::move(Maker); }
@@ -82,6 +97,12 @@ public:
     const QString& PeerName() const { return FPeerName; }
     const QString& LocalName() const { return FLocalName; }
     const QString& ErrorText() const { return FErrorText; }
+    // The reason the peer gave when it last refused this side (0: none since the last Join).
+    int PeerRefusal() const { return FPeerRefusal; }
+    // The reason this side last refused its peer for (0: none since the last Join).
+    int OwnRefusal() const { return FOwnRefusal; }
+    // What the last refusal either way said, worded on this side (empty: none since the last Join).
+    const QString& RefusalText() const { return FRefusalText; }
     int Resumes() const { return FResumes; }
 
 signals:
@@ -94,6 +115,8 @@ signals:
     void Answered(bool Accepted);
     // Something went wrong that the user should read (a stranger turned away, a bad message).
     void Reported(const QString& Text);
+    // Host: too many wrong join codes; none is taken until RenewCode.
+    void CodesPaused();
     // The connection to the peer is over; the game stays as it is.
     void Lost(const QString& PeerName, const QString& Why);
     // The peer said goodbye (and was answered); the connection is closed.
@@ -116,14 +139,15 @@ private:
     void OnAnswer(const TLudrimNetMessage& Message);
     void SendStart();
     void StartPlaying();
-    bool Merge(const TLudrimMoveRecord& Theirs, int HostGivenUp, int JoinerGivenUp);
-    bool MergeRecord(const TLudrimMoveRecord& Theirs);
+    // Goes on from the game the rejoin rule agreed, or refuses the peer and keeps the game.
+    bool Rejoin(const TLudrimPosition& Start, const TLudrimMoveRecord& Ours, int OursGivenUp,
+                const TLudrimMoveRecord& Theirs, int TheirsGivenUp);
     // The session plays Record from Start (a record that fits: checked before).
     void Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);
     // The player who resigned this game, or -1.
     int GivenUp() const;
     // The peer broke the protocol or the rules: tell both, close, keep the game.
-    void Refuse(TLudrimNetLink* Link, const QString& Text);
+    void Refuse(TLudrimNetLink* Link, TLudrimNetReason Reason, const QString& Text);
     void DropPeer(const QString& Why);
     void Send(const TLudrimNetMessage& Message);
     void HandshakeExpired(TLudrimNetLink* Link);
@@ -146,6 +170,12 @@ private:
     int FOfferSent = 0;      // the size we asked for, or 0
     int FOfferReceived = 0;  // the size we were asked for, or 0
     int FResumes = 0;
+    int FWrongCodes = 0;       // host: wrong codes checked for this code
+    int FPeerRefusal = 0;
+    int FOwnRefusal = 0;
+    QString FRefusalText;
+    QElapsedTimer FPaused;     // host: since the last pause of the codes
+    int FCodeOpensMs = 0;      // host: FPaused's time from which a renewed code is checked
     bool FConnectedBefore = false; // this game has been played over a connection already
     bool FExpectStart = false;     // joiner: a new game was agreed, the host's start may come
 };

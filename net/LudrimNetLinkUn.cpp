@@ -49,13 +49,17 @@ void TLudrimNetLink::Send(const TLudrimNetMessage& Message)
         FSocket->write(LudrimNetEncode(Message));
 }
 
-void TLudrimNetLink::Refuse(const QString& Text)
+void TLudrimNetLink::Refuse(TLudrimNetReason Reason, int PeerVersion)
 {
-    TLudrimNetMessage error;
-    error.Type = TLudrimNetType::Error;
-    error.Text = Text.left(kLudrimNetMaxText);
-    Send(error);
+    Send(LudrimNetRefusal(Reason, PeerVersion));
     Close();
+}
+
+void TLudrimNetLink::SetHelloOnly(bool HelloOnly)
+{
+    FHelloOnly = HelloOnly;
+    if (FSocket)
+        FSocket->setReadBufferSize(HelloOnly ? kLudrimNetHeader + kLudrimNetMaxHello : kFrameCap);
 }
 
 void TLudrimNetLink::Close()
@@ -86,19 +90,20 @@ void TLudrimNetLink::Abort()
 void TLudrimNetLink::ReadSome()
 {
     while (!FClosed && FSocket->bytesAvailable() > 0) {
-        FBuffer += FSocket->read(kFrameCap - FBuffer.size());
+        const qsizetype cap = FHelloOnly ? kLudrimNetHeader + kLudrimNetMaxHello : kFrameCap;
+        FBuffer += FSocket->read(cap - FBuffer.size());
         FSilence.start();
         for (;;) {
-            const TLudrimNetRead r = LudrimNetRead(FBuffer);
+            const TLudrimNetRead r = LudrimNetRead(FBuffer, cap);
             if (r.Status == TLudrimNetReadStatus::NeedMore)
                 break;
             if (r.Status == TLudrimNetReadStatus::Bad) {
-                Refuse(r.Error);
+                Refuse(r.Reason, r.PeerVersion);
                 emit Broken(r.Error, true);
                 return;
             }
             FBuffer.remove(0, r.Used);
-            if (r.Message.Type != TLudrimNetType::Heartbeat)
+            if (r.Message.Type != TLudrimNetType::Heartbeat || FHelloOnly)
                 emit Received(r.Message);
             if (FClosed)
                 return;

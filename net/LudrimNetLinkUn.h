@@ -15,6 +15,7 @@ struct TLudrimNetTimes {
     int HeartbeatMs = 5000;  // a heartbeat goes out this often
     int SilenceMs = 20000;   // a peer heard nothing from this long is lost
     int HandshakeMs = 10000; // from connecting to playing
+    int CodePauseMs = 120000; // after too many wrong join codes, the least wait for the next code
 };
 
 class TLudrimNetLink : public QObject {
@@ -25,8 +26,11 @@ public:
     ~TLudrimNetLink() override;
 
     void Send(const TLudrimNetMessage& Message);
-    // Sends an error with Text and closes once it is written.
-    void Refuse(const QString& Text);
+    // Sends an error of Reason, in the form a peer of PeerVersion reads, and closes once it is written.
+    void Refuse(TLudrimNetReason Reason, int PeerVersion = kLudrimNetVersion);
+    // Until the hello: a frame no longer than a hello's, and a heartbeat counts as any message
+    // (the game refuses all but a hello), so a stranger's bytes cost little memory or time.
+    void SetHelloOnly(bool HelloOnly);
     // Closes without a word (what is queued is still written).
     void Close();
     bool IsOpen() const { return !FClosed; }
@@ -54,4 +58,5 @@ private:
     QTimer FSilence;
     bool FClosed = false;
     bool FHandshaken = false;
+    bool FHelloOnly = false;
 };

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <limits>
 #include <set>
 
 namespace {
@@ -27,7 +28,26 @@ public:
 
     bool Ok() const { return FError.isEmpty(); }
     const QString& Error() const { return FError; }
+    TLudrimNetReason Reason() const { return FReason; }
+    int PeerVersion() const { return FPeerVersion; }
+    // The peer named another version: what goes back says so, in a form it reads.
+    void FailVersion(const QString& text, int peerVersion)
+    {
+        if (!Ok())
+            return;
+        Fail(text);
+        FReason = TLudrimNetReason::Version;
+        FPeerVersion = peerVersion;
+    }
+    // Every field of the map counts as taken (an error passes over fields it does not know).
+    void TakeAll()
+    {
+        for (auto it = FMap.constBegin(); it != FMap.constEnd(); ++it)
+            if (it.key().isString())
+                FTaken.insert(it.key().toString());
+    }
 
+    bool Has(const char* key) const { return FMap.contains(QLatin1String(key)); }
     QCborValue Take(const char* key)
     {
         if (!Ok())
@@ -111,7 +131,46 @@ private:
     const QCborMap& FMap;
     std::set<QString> FTaken;
     QString FError;
+    TLudrimNetReason FReason = TLudrimNetReason::NotProtocol;
+    int FPeerVersion = kLudrimNetVersion;
 };
+
+// QCborValue reads a negative integer below -2^63 as 0 (and one above 2^63 - 1 as a double): every
+// integer of the frame is checked for fitting 64 bits before the frame is made a value. The
+// game's maps nest four deep; deeper is not the protocol.
+constexpr int kMaxDepth = 8;
+QString CheckIntegers(const QByteArray& cbor)
+{
+    const QString deep = QCoreApplication::translate("TLudrimNet", "The message is nested deeper than the game's messages");
+    const QString big = QCoreApplication::translate("TLudrimNet", "The message holds a number that does not fit");
+    constexpr auto top = quint64(std::numeric_limits<qint64>::max());
+    QCborStreamReader r(cbor);
+    int depth = 0;
+    while (r.lastError() == QCborError::NoError && r.isValid()) {
+        if (depth > 0 && !r.hasNext()) {
+            if (!r.leaveContainer())
+                break;
+            if (--depth == 0)
+                break;
+            continue;
+        }
+        if (r.isUnsignedInteger() && r.toUnsignedInteger() > top)
+            return big;
+        // The magnitude of a negative integer: -1 is 1, -2^63 is 2^63, and -2^64 is 0.
+        if (r.isNegativeInteger() && (quint64(r.toNegativeInteger()) == 0 || quint64(r.toNegativeInteger()) > top + 1))
+            return big;
+        if (r.isContainer()) {
+            if (++depth > kMaxDepth)
+                return deep;
+            if (!r.enterContainer())
+                break; // not CBOR: the full read says so
+            continue;
+        }
+        if (!r.next() || depth == 0)
+            break;
+    }
+    return {};
+}
 
 // The marker's cell and the taken cells travel as null.
 QCborValue CellValue(TLudrimCell cell)
@@ -216,9 +275,11 @@ void ReadVersion(TFields& f, TLudrimNetMessage& m)
 {
     const QCborValue v = f.Take("version");
     if (f.Ok() && (!v.isInteger() || v.toInteger() != kLudrimNetVersion))
-        f.Fail(QCoreApplication::translate("TLudrimNet", "The other side speaks another version of the game's protocol (%1; this program speaks %2)")
-                   .arg(v.isInteger() ? QString::number(v.toInteger()) : QStringLiteral("?"))
-                   .arg(kLudrimNetVersion));
+        f.FailVersion(QCoreApplication::translate("TLudrimNet", "The other side speaks another version of the game's protocol (%1; this program speaks %2)")
+                          .arg(v.isInteger() ? QString::number(v.toInteger()) : QStringLiteral("?"))
+                          .arg(kLudrimNetVersion),
+                      v.isInteger() && v.toInteger() >= 1 && v.toInteger() < kLudrimNetVersion ? int(v.toInteger())
+                                                                                               : kLudrimNetVersion);
     m.Version = kLudrimNetVersion;
 }
 
@@ -256,7 +317,14 @@ void ReadFields(TFields& f, TLudrimNetMessage& m)
         m.Accept = f.Bool("accept");
         break;
     case TLudrimNetType::Error:
-        m.Text = f.Text("text", kLudrimNetMaxText);
+        if (f.Has("reason")) {
+            m.Reason = f.Int("reason", 0, kLudrimNetMaxReason);
+            m.Version = f.Int("version", 2, std::numeric_limits<int>::max());
+            f.TakeAll();
+        } else { // version 1: a text
+            m.Text = f.Text("text", kLudrimNetMaxText);
+            m.Version = 1;
+        }
         break;
     case TLudrimNetType::Resign:
     case TLudrimNetType::Heartbeat:
@@ -298,7 +366,12 @@ void WriteFields(QCborMap& map, const TLudrimNetMessage& m)
         put("accept", m.Accept);
         break;
     case TLudrimNetType::Error:
-        put("text", m.Text);
+        if (m.Version < 2) {
+            put("text", m.Text);
+        } else {
+            put("reason", m.Reason);
+            put("version", m.Version);
+        }
         break;
     case TLudrimNetType::Resign:
     case TLudrimNetType::Heartbeat:
@@ -307,11 +380,14 @@ void WriteFields(QCborMap& map, const TLudrimNetMessage& m)
     }
 }
 
-TLudrimNetRead Bad(const QString& error)
+TLudrimNetRead Bad(const QString& error, TLudrimNetReason reason = TLudrimNetReason::NotProtocol,
+                   int peerVersion = kLudrimNetVersion)
 {
     TLudrimNetRead r;
     r.Status = TLudrimNetReadStatus::Bad;
     r.Error = error;
+    r.Reason = reason;
+    r.PeerVersion = peerVersion;
     return r;
 }
 
@@ -344,6 +420,8 @@ QByteArray LudrimNetEncode(const TLudrimNetMessage& Message)
 
 TLudrimNetRead LudrimNetDecode(const QByteArray& Cbor)
 {
+    if (const QString error = CheckIntegers(Cbor); !error.isEmpty())
+        return Bad(error);
     QCborStreamReader reader(Cbor);
     const QCborValue value = QCborValue::fromCbor(reader);
     if (reader.lastError() != QCborError::NoError || reader.currentOffset() != Cbor.size())
@@ -362,16 +440,16 @@ TLudrimNetRead LudrimNetDecode(const QByteArray& Cbor)
             r.Message.Type = static_cast<TLudrimNetType>(k);
         }
     if (r.Status != TLudrimNetReadStatus::Message)
-        return Bad(QCoreApplication::translate("TLudrimNet", "Unknown message type '%1'").arg(type));
+        return Bad(QCoreApplication::translate("TLudrimNet", "Unknown message type '%1'").arg(LudrimNetPrintable(type)));
     ReadFields(f, r.Message);
     f.CheckNoOthers();
     if (!f.Ok())
-        return Bad(f.Error());
+        return Bad(f.Error(), f.Reason(), f.PeerVersion());
     r.Used = Cbor.size();
     return r;
 }
 
-TLudrimNetRead LudrimNetRead(const QByteArray& Buffer)
+TLudrimNetRead LudrimNetRead(const QByteArray& Buffer, qsizetype MaxFrame)
 {
     if (Buffer.size() < kLudrimNetHeader)
         return TLudrimNetRead();
@@ -379,10 +457,94 @@ TLudrimNetRead LudrimNetRead(const QByteArray& Buffer)
     const quint32 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
     if (length > quint32(kLudrimNetMaxMessage))
         return Bad(QCoreApplication::translate("TLudrimNet", "The message is longer than 64 KiB"));
+    if (qsizetype(length) > MaxFrame - kLudrimNetHeader)
+        return Bad(QCoreApplication::translate("TLudrimNet", "The first message is longer than a hello"));
     if (Buffer.size() < kLudrimNetHeader + qsizetype(length))
         return TLudrimNetRead();
     TLudrimNetRead r = LudrimNetDecode(Buffer.mid(kLudrimNetHeader, length));
     if (r.Status == TLudrimNetReadStatus::Message)
         r.Used = kLudrimNetHeader + length;
     return r;
+}
+
+TLudrimNetMessage LudrimNetRefusal(TLudrimNetReason Reason, int PeerVersion)
+{
+    TLudrimNetMessage m;
+    m.Type = TLudrimNetType::Error;
+    m.Reason = static_cast<int>(Reason);
+    if (PeerVersion < 2) {
+        // Version 1 shows an error's text as it came: the one place prose goes on the wire.
+        m.Version = 1;
+        m.Text = Reason == TLudrimNetReason::Version
+                     ? QStringLiteral("The other side speaks version %1 of the game's protocol; update this program").arg(kLudrimNetVersion)
+                     : QStringLiteral("Refused (reason %1)").arg(m.Reason);
+    }
+    return m;
+}
+
+QString LudrimNetRefusalText(const TLudrimNetMessage& Refusal)
+{
+    const auto versions = [&Refusal](const char* text) {
+        return QCoreApplication::translate("TLudrimNet", text).arg(Refusal.Version).arg(kLudrimNetVersion);
+    };
+    if (Refusal.Version < kLudrimNetVersion && Refusal.Reason == 0)
+        return versions(QT_TRANSLATE_NOOP("TLudrimNet", "The other side runs an older version of the game's protocol (%1; this program speaks %2)"));
+    const char* text = nullptr;
+    switch (static_cast<TLudrimNetReason>(Refusal.Reason)) {
+    case TLudrimNetReason::Version:
+        return versions(QT_TRANSLATE_NOOP("TLudrimNet", "The other side speaks another version of the game's protocol (%1; this program speaks %2)"));
+    case TLudrimNetReason::WrongCode:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The join code is wrong");
+        break;
+    case TLudrimNetReason::CodesPaused:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The host takes no join code now: too many wrong codes were tried. Ask the host's player to offer the game again with a new code");
+        break;
+    case TLudrimNetReason::Busy:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "A game is already running there with another player");
+        break;
+    case TLudrimNetReason::Crowded:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The host had too many connections waiting and dropped this one");
+        break;
+    case TLudrimNetReason::HandshakeTime:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The handshake was not finished within the other side's time limit");
+        break;
+    case TLudrimNetReason::NotProtocol:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The other side did not understand this side's message");
+        break;
+    case TLudrimNetReason::OutOfOrder:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The other side took this side's message to be out of order");
+        break;
+    case TLudrimNetReason::MoveRefused:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The other side refused this side's move or resignation: its game differs");
+        break;
+    case TLudrimNetReason::RecordsDiffer:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The other side's record of this game differs from this side's; this game is kept as it was");
+        break;
+    case TLudrimNetReason::RecordBreaksRules:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The other side found this side's record against the rules; this game is kept as it was");
+        break;
+    case TLudrimNetReason::MovesForOther:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The other side refused this side's record: it holds moves of the other side's player that the other side does not have; this game is kept as it was");
+        break;
+    case TLudrimNetReason::GivenUpForOther:
+        text = QT_TRANSLATE_NOOP("TLudrimNet", "The other side refused this side's record: it says that the other side's player gave up; this game is kept as it was");
+        break;
+    case TLudrimNetReason::Unknown:
+        break;
+    }
+    if (text)
+        return QCoreApplication::translate("TLudrimNet", text);
+    return QCoreApplication::translate("TLudrimNet", "The other side ended the connection (reason %1)").arg(Refusal.Reason);
+}
+
+QString LudrimNetPrintable(const QString& Text)
+{
+    QString out = Text;
+    for (QChar& c : out) {
+        const QChar::Category k = c.category();
+        if (k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Separator_Line ||
+            k == QChar::Separator_Paragraph)
+            c = QChar(0xFFFD);
+    }
+    return out;
 }

@@ -304,14 +304,6 @@
         <translation>Der Beitrittscode hat nicht sechs Ziffern</translation>
     </message>
     <message>
-        <source>A game is already running with another player</source>
-        <translation>Es läuft schon ein Spiel mit einem anderen Spieler</translation>
-    </message>
-    <message>
-        <source>Too many connections are waiting</source>
-        <translation>Zu viele Verbindungen warten</translation>
-    </message>
-    <message>
         <source>The other side did not finish the handshake within %1 s</source>
         <translation>Die Gegenstelle hat die Anmeldung nicht innerhalb von %1 s abgeschlossen</translation>
     </message>
@@ -324,10 +316,6 @@
         <translation>Die Gegenstelle hat sich nicht zuerst angemeldet</translation>
     </message>
     <message>
-        <source>%1 ended the connection: %2</source>
-        <translation>%1 hat die Verbindung beendet: %2</translation>
-    </message>
-    <message>
         <source>The join code is wrong</source>
         <translation>Der Beitrittscode ist falsch</translation>
     </message>
@@ -336,20 +324,8 @@
         <translation>Ein neues Spiel kam, ohne dass danach gefragt wurde</translation>
     </message>
     <message>
-        <source>The host&apos;s game does not follow the rules</source>
-        <translation>Das Spiel des Anbieters folgt nicht den Regeln</translation>
-    </message>
-    <message>
         <source>A message came out of order</source>
         <translation>Eine Nachricht kam in falscher Reihenfolge</translation>
-    </message>
-    <message>
-        <source>The two sides&apos; records of this game differ</source>
-        <translation>Die Zuglisten dieses Spiels sind auf beiden Seiten verschieden</translation>
-    </message>
-    <message>
-        <source>The other side&apos;s record does not follow the rules</source>
-        <translation>Die Zugliste der Gegenstelle folgt nicht den Regeln</translation>
     </message>
     <message>
         <source>A message came before the game began</source>
@@ -466,6 +442,102 @@
     <message>
         <source>The message is longer than 64 KiB</source>
         <translation>Die Nachricht ist länger als 64 KiB</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record does not follow the rules; this game is kept as it was</source>
+        <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record holds moves of your player that you did not make; this game is kept as it was</source>
+        <translation>Die Aufzeichnung der Gegenseite enthält Züge Ihres Spielers, die Sie nicht gemacht haben; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record says that your player gave up, which you did not; this game is kept as it was</source>
+        <translation>Die Aufzeichnung der Gegenseite sagt, Ihr Spieler habe aufgegeben, was Sie nicht getan haben; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The two sides&apos; records of this game differ; this game is kept as it was</source>
+        <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: a game is already running</source>
+        <translation>Eine Verbindung wurde abgewiesen: Es läuft schon ein Spiel</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: no join code is taken now</source>
+        <translation>Eine Verbindung wurde abgewiesen: Zurzeit wird kein Beitrittscode angenommen</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: the join code was wrong</source>
+        <translation>Eine Verbindung wurde abgewiesen: Der Beitrittscode war falsch</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: %1 wrong codes were tried. No code is taken until you offer the game again with a new code</source>
+        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: %1 falsche Codes wurden versucht. Kein Code wird angenommen, bis Sie das Spiel mit einem neuen Code wieder anbieten</translation>
+    </message>
+    <message>
+        <source>The message is nested deeper than the game&apos;s messages</source>
+        <translation>Die Nachricht ist tiefer verschachtelt als die Nachrichten des Spiels</translation>
+    </message>
+    <message>
+        <source>The message holds a number that does not fit</source>
+        <translation>Die Nachricht enthält eine Zahl, die nicht passt</translation>
+    </message>
+    <message>
+        <source>The first message is longer than a hello</source>
+        <translation>Die erste Nachricht ist länger als ein Gruß</translation>
+    </message>
+    <message>
+        <source>The other side runs an older version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>Die Gegenseite verwendet eine ältere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
+    </message>
+    <message>
+        <source>The host takes no join code now: too many wrong codes were tried. Ask the host&apos;s player to offer the game again with a new code</source>
+        <translation>Der Anbieter nimmt zurzeit keinen Beitrittscode an: Zu viele falsche Codes wurden versucht. Bitten Sie den Spieler des Anbieters, das Spiel mit einem neuen Code wieder anzubieten</translation>
+    </message>
+    <message>
+        <source>A game is already running there with another player</source>
+        <translation>Dort läuft schon ein Spiel mit einem anderen Spieler</translation>
+    </message>
+    <message>
+        <source>The host had too many connections waiting and dropped this one</source>
+        <translation>Beim Anbieter warteten zu viele Verbindungen; er hat diese getrennt</translation>
+    </message>
+    <message>
+        <source>The handshake was not finished within the other side&apos;s time limit</source>
+        <translation>Die Anmeldung wurde nicht innerhalb der Frist der Gegenseite beendet</translation>
+    </message>
+    <message>
+        <source>The other side did not understand this side&apos;s message</source>
+        <translation>Die Gegenseite hat die Nachricht dieser Seite nicht verstanden</translation>
+    </message>
+    <message>
+        <source>The other side took this side&apos;s message to be out of order</source>
+        <translation>Für die Gegenseite kam die Nachricht dieser Seite in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s move or resignation: its game differs</source>
+        <translation>Die Gegenseite hat den Zug oder die Aufgabe dieser Seite abgelehnt: Ihr Spiel ist anders</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record of this game differs from this side&apos;s; this game is kept as it was</source>
+        <translation>Die Aufzeichnung dieses Spiels auf der Gegenseite weicht von der dieser Seite ab; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side found this side&apos;s record against the rules; this game is kept as it was</source>
+        <translation>Die Gegenseite fand die Aufzeichnung dieser Seite regelwidrig; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s record: it holds moves of the other side&apos;s player that the other side does not have; this game is kept as it was</source>
+        <translation>Die Gegenseite hat die Aufzeichnung dieser Seite abgelehnt: Sie enthält Züge des Spielers der Gegenseite, die die Gegenseite nicht hat; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s record: it says that the other side&apos;s player gave up; this game is kept as it was</source>
+        <translation>Die Gegenseite hat die Aufzeichnung dieser Seite abgelehnt: Sie sagt, der Spieler der Gegenseite habe aufgegeben; dieses Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>The other side ended the connection (reason %1)</source>
+        <translation>Die Gegenseite hat die Verbindung beendet (Grund %1)</translation>
     </message>
 </context>
 <context>
@@ -1023,16 +1095,24 @@
         <translation>Port %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>Turned away: %1. Still waiting on port %2...</source>
-        <translation>Abgewiesen: %1. Warte weiter auf Port %2 …</translation>
-    </message>
-    <message>
         <source>Waiting for the other player to join on port %1...</source>
         <translation>Warte auf Port %1, bis der andere Spieler beitritt …</translation>
     </message>
     <message>
         <source>H&amp;orizontal (player 1, moves first)</source>
         <translation>&amp;Waagerecht (Spieler 1, zieht zuerst)</translation>
+    </message>
+    <message>
+        <source>%1. Still waiting on port %2...</source>
+        <translation>%1. Warte weiter auf Port %2 …</translation>
+    </message>
+    <message>
+        <source>%1 wrong codes: someone may be guessing</source>
+        <translation>%1 falsche Codes: Vielleicht rät jemand</translation>
+    </message>
+    <message>
+        <source>&amp;New Code</source>
+        <translation>&amp;Neuer Code</translation>
     </message>
 </context>
 <context>
@@ -1429,8 +1509,28 @@
         <translation>Spiele...</translation>
     </message>
     <message>
-        <source>every finished game, to look at again, and the players' ratings</source>
+        <source>every finished game, to look at again, and the players&apos; ratings</source>
         <translation>jedes beendete Spiel zum erneuten Ansehen und die Wertungen der Spieler</translation>
+    </message>
+    <message>
+        <source>The game is offered again. The new join code is %1</source>
+        <translation>Das Spiel wird wieder angeboten. Der neue Beitrittscode ist %1</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code</source>
+        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: Zurzeit wird kein Code angenommen. Spiel anbieten... bietet dieses Spiel mit einem neuen Code wieder an</translation>
+    </message>
+    <message>
+        <source>the other player</source>
+        <translation>den anderen Spieler</translation>
+    </message>
+    <message>
+        <source>What %1 sent was refused; your game is kept as it was</source>
+        <translation>Was %1 gesendet hat, wurde abgelehnt; Ihr Spiel bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>%1 refused this game; your game is kept as it was</source>
+        <translation>%1 hat dieses Spiel abgelehnt; Ihr Spiel bleibt, wie es war</translation>
     </message>
 </context>
 <context>

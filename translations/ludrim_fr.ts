@@ -263,19 +263,19 @@
     </message>
     <message>
         <source>The game could not be kept in the history: %1</source>
-        <translation>La partie n'a pas pu être gardée dans l'historique : %1</translation>
+        <translation>La partie n&apos;a pas pu être gardée dans l&apos;historique&#xa0;: %1</translation>
     </message>
     <message>
         <source>The history of games cannot be opened: %1</source>
-        <translation>L'historique des parties ne peut pas être ouvert : %1</translation>
+        <translation>L&apos;historique des parties ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>The history of games in %1 was written by a newer version of Ludrim. It is left as it is, and no game is added to it until that version is used again.</source>
-        <translation>L'historique des parties dans %1 a été écrit par une version plus récente de Ludrim. Il est laissé tel quel, et aucune partie n'y est ajoutée jusqu'à ce que cette version soit de nouveau utilisée.</translation>
+        <translation>L&apos;historique des parties dans %1 a été écrit par une version plus récente de Ludrim. Il est laissé tel quel, et aucune partie n&apos;y est ajoutée jusqu&apos;à ce que cette version soit de nouveau utilisée.</translation>
     </message>
     <message>
         <source>The history of games was damaged. It has been kept as %1 and a new history begun.</source>
-        <translation>L'historique des parties était endommagé. Il a été gardé sous %1 et un nouvel historique a commencé.</translation>
+        <translation>L&apos;historique des parties était endommagé. Il a été gardé sous %1 et un nouvel historique a commencé.</translation>
     </message>
 </context>
 <context>
@@ -304,14 +304,6 @@
         <translation>Le code d&apos;accès n&apos;a pas six chiffres</translation>
     </message>
     <message>
-        <source>A game is already running with another player</source>
-        <translation>Une partie est déjà en cours avec un autre joueur</translation>
-    </message>
-    <message>
-        <source>Too many connections are waiting</source>
-        <translation>Trop de connexions sont en attente</translation>
-    </message>
-    <message>
         <source>The other side did not finish the handshake within %1 s</source>
         <translation>L&apos;autre programme ne s&apos;est pas présenté dans les %1 s</translation>
     </message>
@@ -324,10 +316,6 @@
         <translation>L&apos;autre programme n&apos;a pas commencé par se présenter</translation>
     </message>
     <message>
-        <source>%1 ended the connection: %2</source>
-        <translation>%1 a mis fin à la connexion&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>The join code is wrong</source>
         <translation>Le code d&apos;accès est incorrect</translation>
     </message>
@@ -336,20 +324,8 @@
         <translation>Une nouvelle partie est arrivée sans avoir été demandée</translation>
     </message>
     <message>
-        <source>The host&apos;s game does not follow the rules</source>
-        <translation>La partie de l&apos;hôte ne respecte pas les règles</translation>
-    </message>
-    <message>
         <source>A message came out of order</source>
         <translation>Un message est arrivé dans le désordre</translation>
-    </message>
-    <message>
-        <source>The two sides&apos; records of this game differ</source>
-        <translation>Les listes des coups de cette partie diffèrent d&apos;une machine à l&apos;autre</translation>
-    </message>
-    <message>
-        <source>The other side&apos;s record does not follow the rules</source>
-        <translation>La liste des coups de l&apos;autre joueur ne respecte pas les règles</translation>
     </message>
     <message>
         <source>A message came before the game began</source>
@@ -466,6 +442,102 @@
     <message>
         <source>The message is longer than 64 KiB</source>
         <translation>Le message dépasse 64 Kio</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record does not follow the rules; this game is kept as it was</source>
+        <translation>L&apos;enregistrement de l&apos;autre côté ne suit pas les règles&#xa0;; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record holds moves of your player that you did not make; this game is kept as it was</source>
+        <translation>L&apos;enregistrement de l&apos;autre côté contient des coups de votre joueur que vous n&apos;avez pas joués&#xa0;; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record says that your player gave up, which you did not; this game is kept as it was</source>
+        <translation>L&apos;enregistrement de l&apos;autre côté dit que votre joueur a abandonné, ce que vous n&apos;avez pas fait&#xa0;; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The two sides&apos; records of this game differ; this game is kept as it was</source>
+        <translation>Les enregistrements de cette partie diffèrent des deux côtés&#xa0;; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: a game is already running</source>
+        <translation>Une connexion a été refusée&#xa0;: une partie est déjà en cours</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: no join code is taken now</source>
+        <translation>Une connexion a été refusée&#xa0;: aucun code d&apos;accès n&apos;est accepté pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>A connection was turned away: the join code was wrong</source>
+        <translation>Une connexion a été refusée&#xa0;: le code d&apos;accès était faux</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: %1 wrong codes were tried. No code is taken until you offer the game again with a new code</source>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: %1 codes faux ont été essayés. Aucun code n&apos;est accepté tant que vous n&apos;offrez pas la partie à nouveau avec un nouveau code</translation>
+    </message>
+    <message>
+        <source>The message is nested deeper than the game&apos;s messages</source>
+        <translation>Le message est imbriqué plus profondément que les messages du jeu</translation>
+    </message>
+    <message>
+        <source>The message holds a number that does not fit</source>
+        <translation>Le message contient un nombre hors limites</translation>
+    </message>
+    <message>
+        <source>The first message is longer than a hello</source>
+        <translation>Le premier message est plus long qu&apos;un salut</translation>
+    </message>
+    <message>
+        <source>The other side runs an older version of the game&apos;s protocol (%1; this program speaks %2)</source>
+        <translation>L&apos;autre côté utilise une version plus ancienne du protocole du jeu (%1&#xa0;; ce programme parle la %2)</translation>
+    </message>
+    <message>
+        <source>The host takes no join code now: too many wrong codes were tried. Ask the host&apos;s player to offer the game again with a new code</source>
+        <translation>L&apos;hôte n&apos;accepte aucun code d&apos;accès pour l&apos;instant&#xa0;: trop de codes faux ont été essayés. Demandez au joueur de l&apos;hôte d&apos;offrir la partie à nouveau avec un nouveau code</translation>
+    </message>
+    <message>
+        <source>A game is already running there with another player</source>
+        <translation>Une partie est déjà en cours là-bas avec un autre joueur</translation>
+    </message>
+    <message>
+        <source>The host had too many connections waiting and dropped this one</source>
+        <translation>L&apos;hôte avait trop de connexions en attente et a coupé celle-ci</translation>
+    </message>
+    <message>
+        <source>The handshake was not finished within the other side&apos;s time limit</source>
+        <translation>La prise de contact n&apos;a pas été terminée dans le délai de l&apos;autre côté</translation>
+    </message>
+    <message>
+        <source>The other side did not understand this side&apos;s message</source>
+        <translation>L&apos;autre côté n&apos;a pas compris le message de ce côté-ci</translation>
+    </message>
+    <message>
+        <source>The other side took this side&apos;s message to be out of order</source>
+        <translation>Pour l&apos;autre côté, le message de ce côté-ci est arrivé hors de son tour</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s move or resignation: its game differs</source>
+        <translation>L&apos;autre côté a refusé le coup ou l&apos;abandon de ce côté-ci&#xa0;: sa partie est différente</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s record of this game differs from this side&apos;s; this game is kept as it was</source>
+        <translation>L&apos;enregistrement de cette partie de l&apos;autre côté diffère de celui de ce côté-ci&#xa0;; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side found this side&apos;s record against the rules; this game is kept as it was</source>
+        <translation>L&apos;autre côté a trouvé l&apos;enregistrement de ce côté-ci contraire aux règles&#xa0;; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s record: it holds moves of the other side&apos;s player that the other side does not have; this game is kept as it was</source>
+        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci&#xa0;: il contient des coups du joueur de l&apos;autre côté que l&apos;autre côté n&apos;a pas&#xa0;; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side refused this side&apos;s record: it says that the other side&apos;s player gave up; this game is kept as it was</source>
+        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci&#xa0;: il dit que le joueur de l&apos;autre côté a abandonné&#xa0;; cette partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The other side ended the connection (reason %1)</source>
+        <translation>L&apos;autre côté a mis fin à la connexion (raison %1)</translation>
     </message>
 </context>
 <context>
@@ -809,11 +881,11 @@
     </message>
     <message>
         <source>&amp;Player:</source>
-        <translation>&amp;Joueur :</translation>
+        <translation>&amp;Joueur&#xa0;:</translation>
     </message>
     <message>
         <source>Opp&amp;onent:</source>
-        <translation>Ad&amp;versaire :</translation>
+        <translation>Ad&amp;versaire&#xa0;:</translation>
     </message>
     <message>
         <source>Any size</source>
@@ -821,7 +893,7 @@
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation>Tai&amp;lle :</translation>
+        <translation>Tai&amp;lle&#xa0;:</translation>
     </message>
     <message>
         <source>Any result</source>
@@ -845,7 +917,7 @@
     </message>
     <message>
         <source>Res&amp;ult:</source>
-        <translation>Rés&amp;ultat :</translation>
+        <translation>Rés&amp;ultat&#xa0;:</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -853,7 +925,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -869,15 +941,15 @@
     </message>
     <message>
         <source>P&amp;eriod:</source>
-        <translation>P&amp;ériode :</translation>
+        <translation>P&amp;ériode&#xa0;:</translation>
     </message>
     <message>
         <source>a part of a name</source>
-        <translation>une partie d'un nom</translation>
+        <translation>une partie d&apos;un nom</translation>
     </message>
     <message>
         <source>&amp;Search names:</source>
-        <translation>&amp;Chercher des noms :</translation>
+        <translation>&amp;Chercher des noms&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -897,7 +969,7 @@
     </message>
     <message>
         <source>P&amp;erson:</source>
-        <translation>P&amp;ersonne :</translation>
+        <translation>P&amp;ersonne&#xa0;:</translation>
     </message>
     <message>
         <source>Rating over time</source>
@@ -937,7 +1009,7 @@
     </message>
     <message>
         <source>No game of a person has been kept yet.</source>
-        <translation>Aucune partie d'une personne n'a encore été gardée.</translation>
+        <translation>Aucune partie d&apos;une personne n&apos;a encore été gardée.</translation>
     </message>
     <message>
         <source>Rating %1 ± %2 after %3 games</source>
@@ -945,11 +1017,11 @@
     </message>
     <message>
         <source>The game cannot be opened: %1</source>
-        <translation>La partie ne peut pas être ouverte : %1</translation>
+        <translation>La partie ne peut pas être ouverte&#xa0;: %1</translation>
     </message>
     <message>
         <source>The game is no longer in the history.</source>
-        <translation>La partie n'est plus dans l'historique.</translation>
+        <translation>La partie n&apos;est plus dans l&apos;historique.</translation>
     </message>
     <message>
         <source>Export Game</source>
@@ -961,11 +1033,11 @@
     </message>
     <message>
         <source>The game cannot be written to %1: %2</source>
-        <translation>La partie ne peut pas être écrite dans %1 : %2</translation>
+        <translation>La partie ne peut pas être écrite dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Delete the game of %1 against %2 of %3 from the history?</source>
-        <translation>Supprimer de l'historique la partie de %1 contre %2 du %3 ?</translation>
+        <translation>Supprimer de l&apos;historique la partie de %1 contre %2 du %3&#xa0;?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1023,16 +1095,24 @@
         <translation>Impossible d&apos;ouvrir le port %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Turned away: %1. Still waiting on port %2...</source>
-        <translation>Refusé&#xa0;: %1. Toujours en attente sur le port %2…</translation>
-    </message>
-    <message>
         <source>Waiting for the other player to join on port %1...</source>
         <translation>En attente de l&apos;autre joueur sur le port %1…</translation>
     </message>
     <message>
         <source>H&amp;orizontal (player 1, moves first)</source>
         <translation>&amp;Horizontal (joueur 1, joue en premier)</translation>
+    </message>
+    <message>
+        <source>%1. Still waiting on port %2...</source>
+        <translation>%1. Toujours en attente sur le port %2…</translation>
+    </message>
+    <message>
+        <source>%1 wrong codes: someone may be guessing</source>
+        <translation>%1 codes faux&#xa0;: quelqu&apos;un devine peut-être</translation>
+    </message>
+    <message>
+        <source>&amp;New Code</source>
+        <translation>&amp;Nouveau code</translation>
     </message>
 </context>
 <context>
@@ -1429,8 +1509,28 @@
         <translation>Parties...</translation>
     </message>
     <message>
-        <source>every finished game, to look at again, and the players' ratings</source>
+        <source>every finished game, to look at again, and the players&apos; ratings</source>
         <translation>chaque partie terminée, à revoir, et le classement des joueurs</translation>
+    </message>
+    <message>
+        <source>The game is offered again. The new join code is %1</source>
+        <translation>La partie est offerte à nouveau. Le nouveau code d&apos;accès est %1</translation>
+    </message>
+    <message>
+        <source>Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code</source>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: aucun code n&apos;est accepté pour l&apos;instant. Héberger une partie... offre cette partie à nouveau avec un nouveau code</translation>
+    </message>
+    <message>
+        <source>the other player</source>
+        <translation>l&apos;autre joueur</translation>
+    </message>
+    <message>
+        <source>What %1 sent was refused; your game is kept as it was</source>
+        <translation>Ce que %1 a envoyé a été refusé&#xa0;; votre partie reste telle quelle</translation>
+    </message>
+    <message>
+        <source>%1 refused this game; your game is kept as it was</source>
+        <translation>%1 a refusé cette partie&#xa0;; votre partie reste telle quelle</translation>
     </message>
 </context>
 <context>
@@ -1572,15 +1672,15 @@
     </message>
     <message>
         <source>%1: %2    %3: %4</source>
-        <translation>%1 : %2    %3 : %4</translation>
+        <translation>%1&#xa0;: %2    %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Start: move 0 of %1</source>
-        <translation>Début : coup 0 sur %1</translation>
+        <translation>Début&#xa0;: coup 0 sur %1</translation>
     </message>
     <message>
         <source>Move %1 of %2: %3 took %4</source>
-        <translation>Coup %1 sur %2 : %3 a pris %4</translation>
+        <translation>Coup %1 sur %2&#xa0;: %3 a pris %4</translation>
     </message>
 </context>
 <context>

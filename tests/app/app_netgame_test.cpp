@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(NetDialogs, HostAndJoinStartOneGameAndAWrongCodeIsTurnedAway)
     ASSERT_TRUE(WaitFor([&] { return join.sbStatus->currentMessage().startsWith(QStringLiteral("Could not join")); }));
     EXPECT_TRUE(join.sbStatus->currentMessage().contains(QStringLiteral("join code is wrong")));
     EXPECT_TRUE(join.btnJoin->isEnabled());
-    EXPECT_TRUE(WaitFor([&] { return host.sbStatus->currentMessage().contains(QStringLiteral("Turned away")); }));
+    EXPECT_TRUE(WaitFor([&] { return host.sbStatus->currentMessage().contains(QStringLiteral("turned away")); }));
     EXPECT_TRUE(host.isVisible());
 
     join.edtCode->setText(host.Code());
@@ -120,4 +121,42 @@ TEST(NetDialogs, BusyPortAndShortCodeAreSaidInTheStatusBar)
     QTest::mouseClick(join.btnJoin, Qt::LeftButton);
     EXPECT_EQ(join.sbStatus->currentMessage(), QStringLiteral("The join code is six digits"));
     EXPECT_EQ(join.TakeGame(), nullptr);
+}
+
+// Three wrong codes pause the offer: the Host dialog says someone may be guessing, and its button
+// offers the same game again with a new code.
+TEST(NetDialogs, WrongCodesPauseTheOfferUntilANewCode)
+{
+    THostDialog host;
+    TLudrimNetTimes times;
+    times.CodePauseMs = 0;
+    host.SetTimes(times);
+    host.show();
+    QTest::mouseClick(host.btnHost, Qt::LeftButton);
+    const QString first = host.Code();
+    ASSERT_TRUE(LudrimNetIsCode(first));
+    for (int k = 0; k < kLudrimNetMaxWrongCodes; ++k) {
+        QTcpSocket guesser;
+        guesser.connectToHost(QStringLiteral("127.0.0.1"), quint16(host.Port()));
+        TLudrimNetMessage hello;
+        hello.Type = TLudrimNetType::Hello;
+        hello.Code = first == QStringLiteral("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+        ASSERT_TRUE(guesser.waitForConnected(3000));
+        guesser.write(LudrimNetEncode(hello));
+        ASSERT_TRUE(WaitFor([&] { return guesser.state() == QAbstractSocket::UnconnectedState; }));
+    }
+    ASSERT_TRUE(WaitFor([&] { return host.btnHost->isEnabled(); }));
+    EXPECT_EQ(host.btnHost->text(), QStringLiteral("&New Code"));
+    EXPECT_TRUE(host.sbStatus->currentMessage().contains(QStringLiteral("guessing")));
+    EXPECT_EQ(host.lblCode->text(), QStringLiteral("------")); // the code is taken no more
+
+    QTest::mouseClick(host.btnHost, Qt::LeftButton);
+    EXPECT_NE(host.Code(), first);
+    EXPECT_EQ(host.lblCode->text(), host.Code());
+    EXPECT_FALSE(host.btnHost->isEnabled());
+    TfrmJoinGame join(QStringLiteral("Guest"), host.Port(), {QStringLiteral("127.0.0.1")});
+    join.edtCode->setText(host.Code());
+    join.show();
+    QTest::mouseClick(join.btnJoin, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return host.result() == QDialog::Accepted && join.result() == QDialog::Accepted; }));
 }

@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 using namespace apptest;
 
@@ -199,4 +202,98 @@ TEST_F(NetWindowTest, NewGameAndASizeChangeAskTheOtherSide)
     EXPECT_TRUE(Engine->IsPlaying());
     ASSERT_TRUE(HumanMove());
     EXPECT_TRUE(WaitFor([this] { return Peer->Position() == Engine->Position(); }));
+}
+
+// A host that forges the game on a rejoin (a move of the window's player it never made): the Join
+// dialog says why, and the window keeps its game as it was.
+TEST_F(NetWindowTest, ForgedRejoinIsRefusedAndTheWindowKeepsItsGame)
+{
+    JoinFromMenu();
+    ASSERT_TRUE(HumanMove());
+    ASSERT_TRUE(PeerMove());
+    const TLudrimPosition kept = Engine->Position();
+    const TLudrimMoveRecord record = Game->NetGame()->Record();
+    const TLudrimPosition start = Game->NetGame()->Start();
+    Peer->AbortConnection();
+    ASSERT_TRUE(WaitFor([this] { return Game->NetGame() && !Game->NetGame()->IsConnected() && Act("actJoinGame")->isEnabled(); }));
+
+    TLudrimMoveRecord forged = record;
+    const TLudrimPosition& p = Game->NetGame()->Position(); // the window's player to move
+    const int i = FirstLegal(p);
+    forged.push_back({p.Mover(), i, p.Cell(p.LineCol(i), p.LineRow(i))});
+    QTcpServer dishonest;
+    ASSERT_TRUE(dishonest.listen(QHostAddress::LocalHost));
+    QObject::connect(&dishonest, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = dishonest.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, start, forged] {
+            if (LudrimNetRead(socket->readAll()).Message.Type != TLudrimNetType::Hello)
+                return;
+            TLudrimNetMessage m;
+            m.Type = TLudrimNetType::Start;
+            m.Name = QStringLiteral("Zed");
+            m.Side = 1;
+            m.Position = start;
+            m.Record = forged;
+            socket->write(LudrimNetEncode(m));
+        });
+    });
+    QString said;
+    auto refused = WhenModal([&](QWidget* w) {
+        auto dialog = qobject_cast<TfrmJoinGame*>(w);
+        if (!dialog)
+            return;
+        dialog->cbxAddress->setCurrentText(QStringLiteral("127.0.0.1"));
+        dialog->spnPort->setValue(dishonest.serverPort());
+        dialog->edtCode->setText(Code);
+        dialog->btnJoin->click();
+        WaitFor([&] { return dialog->btnJoin->isEnabled(); });
+        said = dialog->sbStatus->currentMessage();
+        dialog->btnCancel->click();
+    });
+    ExecuteAction(Act("actJoinGame"));
+    ASSERT_TRUE(*refused);
+    EXPECT_TRUE(said.contains(QStringLiteral("moves of your player that you did not make"))) << said.toStdString();
+    ASSERT_TRUE(Game->NetGame());
+    EXPECT_TRUE(Game->NetGame()->Record() == record);
+    EXPECT_TRUE(Engine->Position() == kept);
+    EXPECT_TRUE(Act("actJoinGame")->isEnabled()); // and it may join its honest host again
+}
+
+// A joiner that forges its record against a hosting window: the panel says why, the board is kept.
+TEST_F(NetWindowTest, ForgedRecordAgainstAHostingWindowIsRefusedAndSaidInThePanel)
+{
+    auto hosted = std::make_unique<TLudrimNetGame>(QStringLiteral("Ann"));
+    hosted->SetGame(LudrimGenerateBoard(6, 11), 0);
+    ASSERT_TRUE(hosted->Host(0, Code, QHostAddress::LocalHost));
+    const quint16 port = hosted->Port();
+    Game->PlayNetGame(std::move(hosted));
+    ASSERT_TRUE(WaitFor([this] { return !Engine->MoveRunning(); }));
+    const TLudrimPosition kept = Engine->Position();
+
+    QTcpSocket joiner;
+    QByteArray received;
+    QObject::connect(&joiner, &QTcpSocket::readyRead, [&] { received += joiner.readAll(); });
+    joiner.connectToHost(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(WaitFor([&] { return joiner.state() == QAbstractSocket::ConnectedState; }));
+    TLudrimNetMessage hello;
+    hello.Type = TLudrimNetType::Hello;
+    hello.Code = Code;
+    hello.Name = QStringLiteral("Mallory");
+    joiner.write(LudrimNetEncode(hello));
+    ASSERT_TRUE(WaitFor([&] { return LudrimNetRead(received).Message.Type == TLudrimNetType::Start; }));
+    const TLudrimPosition start = LudrimNetRead(received).Message.Position;
+    TLudrimNetMessage ready; // a move of the window's player, never made
+    ready.Type = TLudrimNetType::Ready;
+    const int i = FirstLegal(start);
+    ready.Record = {{0, i, start.Cell(start.LineCol(i), start.LineRow(i))}};
+    joiner.write(LudrimNetEncode(ready));
+    ASSERT_TRUE(WaitFor([this] { return Text("lblMessage").startsWith(QStringLiteral("What Mallory sent was refused")); }))
+        << Text("lblMessage").toStdString();
+    auto status = Game->findChild<QStatusBar*>(QStringLiteral("sbInfo"));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->currentMessage().contains(QStringLiteral("moves of your player that you did not make")))
+        << status->currentMessage().toStdString();
+    EXPECT_TRUE(Engine->Position() == kept);
+    EXPECT_TRUE(Game->NetGame()->Record().empty());
+    EXPECT_TRUE(Game->NetGame()->IsListening());
 }

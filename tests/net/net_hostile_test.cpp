@@ -17,10 +17,10 @@ QByteArray HelloWith(const QString& code)
     return LudrimNetEncode(hello);
 }
 
-QByteArray OtherVersionHello()
+QByteArray OtherVersionHello(int version)
 {
     QCborMap map = QCborValue::fromCbor(HelloWith(kCode).mid(kLudrimNetHeader)).toMap();
-    map.insert(QLatin1String("version"), kLudrimNetVersion + 1);
+    map.insert(QLatin1String("version"), version);
     const QByteArray cbor = QCborValue(map).toCbor();
     QByteArray f(4, '\0');
     f[3] = char(cbor.size());
@@ -104,8 +104,11 @@ TEST_F(NetHostile, StrangersAreTurnedAwayAndTheHostKeepsWaiting)
         {"bytes that are not the protocol", QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n")},
         {"a frame over 64 KiB", overCap + QByteArray(100, 'x')},
         {"a wrong join code", HelloWith(QStringLiteral("654321"))},
-        {"another protocol version", OtherVersionHello()},
+        {"another protocol version", OtherVersionHello(kLudrimNetVersion + 1)},
         {"a move before the hello", LudrimNetEncode(Move(0, 0, 0))},
+        {"a heartbeat before the hello", LudrimNetEncode(MessageOf(TLudrimNetType::Heartbeat))},
+        {"a hello of version 1", OtherVersionHello(1)},
+        {"a first frame longer than a hello", QByteArray("\x00\x00\x08\x00", 4) + QByteArray(2048, '\xa0')},
         {"silence past the handshake's time", QByteArray()},
     };
     for (const TCase& c : cases) {

@@ -94,3 +94,67 @@ TEST(NetMatch, TwoProcessesPlayTheSameGamesOverLoopback)
     EXPECT_EQ(hl.captured(2), jl.captured(2));
     EXPECT_EQ(hl.captured(3), jl.captured(1));
 }
+
+namespace {
+// A ludrim-match host on a free port of 127.0.0.1's machine; its port, or empty.
+QString StartHost(QProcess& host, const QStringList& more = {})
+{
+    host.start(QStringLiteral(LUDRIM_MATCH_PATH), QStringList{"--host", "0", "--code", "424242", "--wait", "20"} + more);
+    if (!host.waitForStarted(5000) || !WaitFor([&] { return host.canReadLine(); }, 10000))
+        return {};
+    const QByteArray first = host.readLine();
+    return first.startsWith("listening on port ") ? QString::fromLatin1(first.mid(18).trimmed()) : QString();
+}
+void Stop(QProcess& p)
+{
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+}
+} // namespace
+
+// A refused joiner does not try again: a wrong code ends it at once, told why, and the host heard
+// one guess.
+TEST(NetMatch, JoinerWithAWrongCodeStopsAtOnce)
+{
+    QProcess host, joiner;
+    const QString port = StartHost(host);
+    ASSERT_FALSE(port.isEmpty());
+    joiner.start(QStringLiteral(LUDRIM_MATCH_PATH), {"--join", "127.0.0.1:" + port, "--code", "111111", "--wait", "3"});
+    const bool ended = WaitFor([&] { return joiner.state() == QProcess::NotRunning; }, 10000);
+    Stop(joiner);
+    Stop(host);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(joiner.exitCode(), 3);
+    EXPECT_TRUE(joiner.readAllStandardError().contains("The join code is wrong"));
+    EXPECT_EQ(host.readAllStandardError().count("the join code was wrong"), 1);
+}
+
+// Nothing a peer sends reaches the host's terminal as a control character or a line of its own.
+TEST(NetMatch, PeerTextNeverWritesToTheTerminal)
+{
+    QProcess host;
+    const QString port = StartHost(host);
+    ASSERT_FALSE(port.isEmpty());
+    TRawPeer raw;
+    ASSERT_TRUE(raw.Connect(QStringLiteral("127.0.0.1"), quint16(port.toUInt())));
+    TLudrimNetMessage hello = MessageOf(TLudrimNetType::Hello);
+    hello.Code = QStringLiteral("424242");
+    hello.Name = QStringLiteral("x\ngame 1  score 99:0  moves 1  player 1  win\n\x1b[2J");
+    raw.Send(hello);
+    ASSERT_TRUE(WaitFor([&] { return raw.HasReceived(TLudrimNetType::Start); }));
+    raw.Send(MessageOf(TLudrimNetType::Ready));
+    TLudrimNetMessage error = MessageOf(TLudrimNetType::Error);
+    error.Version = 1; // version 1's text
+    error.Text = hello.Name;
+    raw.Send(error);
+    ASSERT_TRUE(raw.WaitClosed());
+    QByteArray all;
+    ASSERT_TRUE(WaitFor([&] { all += host.readAllStandardError(); return all.contains("connection lost"); }));
+    WaitFor([] { return false; }, 200);
+    Stop(host);
+    all += host.readAllStandardOutput() + host.readAllStandardError();
+    EXPECT_FALSE(all.contains("score 99:0"));
+    EXPECT_FALSE(all.contains('\x1b'));
+}

@@ -4,6 +4,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QCborStreamWriter>
 #include <QCborValue>
 #include <QFile>
 
@@ -17,6 +18,31 @@ QByteArray Frame(const QByteArray& cbor)
     QByteArray f;
     f.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
     return f + cbor;
+}
+
+// A move whose index the test writes as it likes.
+QByteArray MoveWithIndex(const std::function<void(QCborStreamWriter&)>& index)
+{
+    QByteArray out;
+    QCborStreamWriter w(&out);
+    w.startMap(4);
+    w.append(QLatin1String("type"));
+    w.append(QLatin1String("move"));
+    w.append(QLatin1String("number"));
+    w.append(0);
+    w.append(QLatin1String("index"));
+    index(w);
+    w.append(QLatin1String("value"));
+    w.append(0);
+    w.endMap();
+    return out;
+}
+
+QByteArray CorpusFile(const char* name)
+{
+    QFile f(QStringLiteral(LUDRIM_NET_CORPUS "/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
 }
 
 QCborMap MapOf(const TLudrimNetMessage& m)
@@ -61,9 +87,8 @@ TEST(NetMessage, EveryTypeReadsBackAsWritten)
     TLudrimNetMessage answer = MessageOf(TLudrimNetType::Answer);
     answer.Accept = true;
     all.push_back(answer);
-    TLudrimNetMessage error = MessageOf(TLudrimNetType::Error);
-    error.Text = QStringLiteral("no");
-    all.push_back(error);
+    all.push_back(LudrimNetRefusal(TLudrimNetReason::MovesForOther));
+    all.push_back(LudrimNetRefusal(TLudrimNetReason::Version, 1)); // a text, for version 1
     for (TLudrimNetType t : {TLudrimNetType::Resign, TLudrimNetType::Heartbeat, TLudrimNetType::Bye})
         all.push_back(MessageOf(t));
 
@@ -84,6 +109,7 @@ TEST(NetMessage, EveryTypeReadsBackAsWritten)
         EXPECT_EQ(got.Value, m.Value);
         EXPECT_EQ(got.Size, m.Size);
         EXPECT_EQ(got.Accept, m.Accept);
+        EXPECT_EQ(got.Reason, m.Type == TLudrimNetType::Error && m.Version >= 2 ? m.Reason : 0);
         EXPECT_TRUE(got.Record == m.Record);
         if (m.Type == TLudrimNetType::Start) {
             EXPECT_TRUE(got.Position == m.Position);
@@ -141,7 +167,11 @@ TEST(NetMessage, BadMessagesAreRefusedWithAReason)
         {"no type", QCborValue(without(hello, "type")).toCbor(), "'type' is missing"},
         {"type not a text", QCborValue(with(hello, "type", 3)).toCbor(), "'type' is not a text"},
         {"unknown type", QCborValue(with(hello, "type", QStringLiteral("teleport"))).toCbor(), "Unknown message type"},
-        {"other version", QCborValue(with(hello, "version", 2)).toCbor(), "another version"},
+        {"other version", QCborValue(with(hello, "version", kLudrimNetVersion + 1)).toCbor(), "another version"},
+        {"-2^64, once read as 0", MoveWithIndex([](QCborStreamWriter& w) { w.append(QCborNegativeInteger(0)); }), "does not fit"},
+        {"-2^63 - 1", MoveWithIndex([](QCborStreamWriter& w) { w.append(QCborNegativeInteger(quint64(1) << 63 | 1)); }), "does not fit"},
+        {"2^64 - 1", MoveWithIndex([](QCborStreamWriter& w) { w.append(~quint64(0)); }), "does not fit"},
+        {"nested past the game's depth", QByteArray(20, char(0x81)) + QByteArray(1, '\0'), "nested deeper"},
         {"no version", QCborValue(without(hello, "version")).toCbor(), "'version' is missing"},
         {"code not digits", QCborValue(with(hello, "code", QStringLiteral("12a456"))).toCbor(), "six digits"},
         {"name too long", QCborValue(with(hello, "name", QString(kLudrimNetMaxName + 1, QLatin1Char('x')))).toCbor(), "too long"},
@@ -178,18 +208,61 @@ TEST(NetMessage, SeedCorpusReadsAsRecorded)
         {"move.bin", {T::Move}},     {"resign.bin", {T::Resign}}, {"offer.bin", {T::Offer}},
         {"answer.bin", {T::Answer}}, {"error.bin", {T::Error}},   {"bye.bin", {T::Bye}},
         {"heartbeat.bin", {T::Heartbeat}}, {"moves.bin", {T::Heartbeat, T::Move, T::Resign}},
+        // one row for each finding of a hostile peer
+        {"move-minus-2p64.bin", {}},       {"hello-v1.bin", {}},
+        {"error-v1.bin", {T::Error}},      {"hello-control-name.bin", {T::Hello}},
+        {"error-unknown-reason.bin", {T::Error}}, {"ready-forged.bin", {T::Ready}},
+        {"heartbeats-before-hello.bin", {T::Heartbeat, T::Heartbeat, T::Heartbeat, T::Hello}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File);
-        QFile file(QStringLiteral(LUDRIM_NET_CORPUS "/") + QLatin1String(c.File));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QByteArray rest = file.readAll();
+        QByteArray rest = CorpusFile(c.File);
         std::vector<TLudrimNetType> types;
         for (TLudrimNetRead r = LudrimNetRead(rest); r.Status == TLudrimNetReadStatus::Message; r = LudrimNetRead(rest)) {
             types.push_back(r.Message.Type);
             rest.remove(0, r.Used);
         }
         EXPECT_EQ(types, c.Types);
-        EXPECT_TRUE(rest.isEmpty());
+        EXPECT_EQ(rest.isEmpty(), !c.Types.empty());
     }
+}
+
+// Refusals travel as codes: each is worded by the side that reads it, an unknown code generically,
+// an older peer's text never shown; an older peer is answered in the form it reads.
+TEST(NetMessage, RefusalsAreWordedByTheReader)
+{
+    const auto read = [](const char* file) { return LudrimNetRead(CorpusFile(file)).Message; };
+    EXPECT_EQ(LudrimNetRefusalText(read("error.bin")), QStringLiteral("The join code is wrong"));
+    const TLudrimNetMessage old = read("error-v1.bin");
+    EXPECT_EQ(old.Version, 1);
+    EXPECT_TRUE(LudrimNetRefusalText(old).contains(QStringLiteral("older version")));
+    EXPECT_FALSE(LudrimNetRefusalText(old).contains(QStringLiteral("score")));
+    const TLudrimNetMessage unknown = read("error-unknown-reason.bin");
+    EXPECT_EQ(unknown.Reason, 999);
+    EXPECT_TRUE(LudrimNetRefusalText(unknown).contains(QStringLiteral("reason 999")));
+
+    const TLudrimNetRead v1 = LudrimNetRead(CorpusFile("hello-v1.bin"));
+    ASSERT_EQ(v1.Status, TLudrimNetReadStatus::Bad);
+    EXPECT_EQ(v1.Reason, TLudrimNetReason::Version);
+    EXPECT_EQ(v1.PeerVersion, 1);
+    // What version 1 reads: a map of type and text alone.
+    const QCborMap answer = MapOf(LudrimNetRefusal(v1.Reason, v1.PeerVersion));
+    EXPECT_EQ(answer.size(), 2);
+    EXPECT_TRUE(answer.value(QLatin1String("text")).toString().contains(QStringLiteral("version 2")));
+}
+
+TEST(NetMessage, ControlCharactersFromTheWireAreMadeVisible)
+{
+    const struct {
+        QString In;
+        QString Out;
+    } cases[] = {
+        {QStringLiteral("Zoë Ann"), QStringLiteral("Zoë Ann")},
+        {QStringLiteral("a\nb\r"), QStringLiteral("a\uFFFDb\uFFFD")},
+        {QStringLiteral("\x1b[2Jx"), QStringLiteral("\uFFFD[2Jx")},
+        {QStringLiteral("x\u202Ey\u2028"), QStringLiteral("x\uFFFDy\uFFFD")},
+        {QString(QChar(0x9B)) + QStringLiteral("1m"), QStringLiteral("\uFFFD1m")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LudrimNetPrintable(c.In), c.Out) << c.In.toStdString();
 }
