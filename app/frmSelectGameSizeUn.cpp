@@ -47,6 +47,7 @@ void TfrmSelectGameSize::BuildRadioGroup()
     auto items = new QWidget(rgpGameSize);
     items->setObjectName(QStringLiteral("pnlGameSizeItems"));
     items->setGeometry(0, 0, rgpGameSize->width(), rgpGameSize->height());
+    items->setAccessibleName(QString(rgpGameSize->title()).remove(QLatin1Char('&')));
     const int columnWidth = (rgpGameSize->width() - 16) / 2;
     const int rowHeight = (rgpGameSize->height() - 24) / kRowsPerColumn;
     for (int i = 0; i < kGameSizeCount; ++i) {

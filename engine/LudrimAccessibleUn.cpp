@@ -143,9 +143,11 @@ private:
 };
 
 // The board as a table of side x side cells, made on demand and kept by place (row, column).
+// Its role is a canvas, not a table: Orca reads the whole row of a form's table whenever the focus
+// enters another row (each turn, and each Up or Down of player 2), where a player wants one cell.
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TBoardAccessible(TLudrim* engine) : QAccessibleWidget(engine, QAccessible::Table) {}
+    explicit TBoardAccessible(TLudrim* engine) : QAccessibleWidget(engine, QAccessible::Canvas) {}
     ~TBoardAccessible() override { DropCells(); }
 
     TLudrim* Engine() const { return static_cast<TLudrim*>(widget()); }
@@ -435,7 +437,8 @@ void TLudrimAnnouncer::NoteMove()
 // Whose turn it is; for a person, the cell the frame first stands on follows in the same note.
 void TLudrimAnnouncer::NoteTurn()
 {
-    if (!FEngine->IsPlaying())
+    // A mover without a move is no turn: the end follows at once.
+    if (!FEngine->IsPlaying() || FEngine->PossibleMoves() == 0)
         return;
     const int mover = FEngine->CurrentPlayer();
     LudrimSay(FEngine, tr("%1's turn").arg(PlayerName(*FEngine, mover)));

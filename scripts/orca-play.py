@@ -20,6 +20,7 @@ from gi.repository import GLib
 WORK = sys.argv[1]
 ORCA_LOG = os.path.join(WORK, "orca.log")
 started = []  # every process this script starts, stopped by its id at the end
+front = []
 
 
 def log(text):
@@ -95,9 +96,16 @@ def children(acc):
         return []
 
 
+def is_board(acc):
+    try:
+        return "Table" in pyatspi.listInterfaces(acc)
+    except Exception:
+        return False
+
+
 def walk(acc):
     yield acc
-    if acc.getRole() == pyatspi.ROLE_TABLE:
+    if is_board(acc):
         return
     for child in children(acc):
         if child is not None:
@@ -224,6 +232,7 @@ def play():
     window(app, "About Ludrim")
     focus_window("^About Ludrim$")
     sleep(2.5)
+    global front
     front = said_since(0)
     log("front screen: " + " | ".join(front[1:]))
     key("Tab")
@@ -248,7 +257,7 @@ def play():
 
     game = window(app, r"Ludrim \[5 x 5\]")
     focus_window(r"^Ludrim \[5 x 5\]$")
-    board = next((acc for acc in walk(game) if acc.getRole() == pyatspi.ROLE_TABLE), None)
+    board = next((acc for acc in walk(game) if is_board(acc)), None)
     if board is None:
         fail("no board")
     names = [n.rsplit(": ", 1)[0] for n in labels(game) if re.fullmatch(r".+: -?\d+", n)
@@ -315,6 +324,8 @@ def play():
     # Each turn is said after the move before it.
     moves_said = [i for i, line in enumerate(said) if " took row " in line]
     for before, turn in screen.turns:
+        if turn.endswith(" 0 moves available"):
+            continue  # shown for a moment as the game ends; the end is said instead
         who = turn.split("'s turn")[0] + "'s turn"
         after = moves_said[before - 1] if 0 < before <= len(moves_said) else 0
         if not any(who in line for line in said[after:]):
@@ -329,7 +340,14 @@ def play():
         problems.append("the read key's scores and turn were never said")
     log("played %d turns, %d moves on screen, %d turns on screen, result: %s"
         % (turns_played, len(screen.moves), len(screen.turns), screen.result))
-    log("score board: " + " | ".join(spoken()[end_mark - 6:end_mark]))
+    board_said = [line for line in spoken()[:end_mark] if "Game Board dialog" in line]
+    log("score board: " + " | ".join(board_said))
+    if not board_said:
+        problems.append("the score board was never read")
+    if not any("About Ludrim" in line for line in front) or not any("push button" in line for line in spoken()):
+        problems.append("the front screen or its buttons were never read")
+    if not any(line.startswith("5 x 5") for line in spoken()):
+        problems.append("the size dialog's 5 x 5 was never read")
     for problem in problems:
         log("FAIL: " + problem)
     if problems:
