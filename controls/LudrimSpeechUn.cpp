@@ -51,7 +51,11 @@ struct TSpeech {
     QTimer* Timer = nullptr;
     TNoteAccessible* Note = nullptr;
     QAccessible::Id NoteId = 0;
+    int Waits = 0; // quiet periods waited for the note's window to become active
 };
+
+// About two seconds: a window's title and focus are read by then at a fast rate.
+constexpr int kWaitsForWindow = 16;
 
 TSpeech& Speech()
 {
@@ -119,6 +123,16 @@ void LudrimSpeakNow()
     speech.Timer->stop();
     if (speech.Waiting.isEmpty())
         return;
+    // A note for a window that is not the active one yet (a window coming up, or one under a
+    // dialog) waits a while for it: the screen reader reads a window as it becomes active, which
+    // would cut the note short, and keeps still about a window that has not yet come.
+    const QWidget* window = speech.Where ? speech.Where->window() : nullptr;
+    if (QAccessible::isActive() && window && !window->isActiveWindow() && speech.Waits < kWaitsForWindow) {
+        ++speech.Waits;
+        speech.Timer->start();
+        return;
+    }
+    speech.Waits = 0;
     const QString utterance = Joined(speech.Waiting);
     speech.Waiting.clear();
     Send(speech.Where, utterance);
@@ -128,6 +142,7 @@ void LudrimForgetSpeech()
 {
     TSpeech& speech = Speech();
     speech.Timer->stop();
+    speech.Waits = 0;
     speech.Waiting.clear();
 }
 

@@ -17,7 +17,8 @@ class QWidget;
 // kLudrimSpeechQuietMs); texts said meanwhile follow it in the same utterance, a text the same as
 // the one before it is left out.
 void LudrimSay(QWidget* Where, const QString& Text);
-// Sends what is waiting now, as one utterance; nothing when nothing waits.
+// Sends what is waiting now, as one utterance; nothing when nothing waits. While a screen reader
+// listens, a note for a window that is not yet the active one waits up to about two seconds for it.
 void LudrimSpeakNow();
 // Forgets what is waiting without saying it (the window it was for is going).
 void LudrimForgetSpeech();

@@ -546,10 +546,10 @@ void TLudrimAnnouncer::SendFrameFocus()
     QAccessibleEvent event(FEngine.data(), QAccessible::Focus);
     event.setChild(frame.Row * FEngine->ColCount() + frame.Col);
     Send(event);
-    if (FTurnCellDue) {
-        FTurnCellDue = false;
+    // The turn's note takes the cell along while it waits; once said, the focus says the cell.
+    if (FTurnCellDue && !LudrimSpeechWaiting().isEmpty())
         LudrimSay(FEngine, LudrimCellName(*FEngine, frame.Col, frame.Row));
-    }
+    FTurnCellDue = false;
 }
 
 bool TLudrimAnnouncer::eventFilter(QObject* watched, QEvent* event)

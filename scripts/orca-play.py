@@ -321,14 +321,17 @@ def play():
             want += "; score %d to %d" % scores
         if want not in text:
             problems.append("the move '%s' (scores %s) was never said" % (note, scores))
-    # Each turn is said after the move before it.
+    # Each turn is said after the move before it (in the same note or later) and before the next.
     moves_said = [i for i, line in enumerate(said) if " took row " in line]
     for before, turn in screen.turns:
         if turn.endswith(" 0 moves available"):
             continue  # shown for a moment as the game ends; the end is said instead
         who = turn.split("'s turn")[0] + "'s turn"
-        after = moves_said[before - 1] if 0 < before <= len(moves_said) else 0
-        if not any(who in line for line in said[after:]):
+        first = moves_said[before - 1] if 0 < before <= len(moves_said) else 0
+        last = moves_said[before] if before < len(moves_said) else len(said)
+        span = [said[first].split(" took row ", 1)[1]] if before > 0 and first < len(said) else []
+        span += said[first + (1 if before > 0 else 0):last]
+        if not any(who in line for line in span):
             problems.append("the turn '%s' after move %d was never said" % (turn, before))
     if not screen.result:
         problems.append("no result was on screen")
