@@ -1,5 +1,6 @@
 #include "app/BoardKeysUn.h"
 
+#include "engine/LudrimAccessibleUn.h"
 #include "engine/LudrimUn.h"
 
 #include <QApplication>
@@ -185,6 +186,12 @@ bool TBoardKeys::KeyPressed(QKeyEvent* event)
 {
     if (event->modifiers() & ~Qt::KeypadModifier)
         return false;
+    // R reads out what a glance shows: the scores, whose turn it is and the mover's line.
+    if (event->key() == Qt::Key_R) {
+        if (TLudrimAnnouncer* announcer = TLudrimAnnouncer::Of(FEngine))
+            announcer->ReadAloud();
+        return true;
+    }
     const bool horizontal = FEngine->CurrentLine().DCol != 0;
     int step = 0;
     switch (event->key()) {

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -41,15 +42,44 @@ void TfrmSelectGameSize::BuildRadioGroup()
     rgpGameSize->setObjectName(QStringLiteral("rgpGameSize"));
     rgpGameSize->setGeometry(8, 8, 153, 145);
     FItems = new QButtonGroup(this);
+    // The sizes stand in a panel of their own inside the frame: a screen reader then says the
+    // frame's title once on entering, not again with every size as a label of each.
+    auto items = new QWidget(rgpGameSize);
+    items->setObjectName(QStringLiteral("pnlGameSizeItems"));
+    items->setGeometry(0, 0, rgpGameSize->width(), rgpGameSize->height());
+    items->setAccessibleName(QString(rgpGameSize->title()).remove(QLatin1Char('&')));
     const int columnWidth = (rgpGameSize->width() - 16) / 2;
     const int rowHeight = (rgpGameSize->height() - 24) / kRowsPerColumn;
     for (int i = 0; i < kGameSizeCount; ++i) {
-        auto item = new QRadioButton(QString::fromLatin1(kSizeItems[i]), rgpGameSize);
+        auto item = new QRadioButton(QString::fromLatin1(kSizeItems[i]), items);
         item->setObjectName(QStringLiteral("rgpGameSizeItem%1").arg(i));
         item->setGeometry(8 + (i / kRowsPerColumn) * columnWidth, 18 + (i % kRowsPerColumn) * rowHeight,
                           columnWidth, rowHeight);
         FItems->addButton(item, i);
+        item->installEventFilter(this);
     }
+}
+
+bool TfrmSelectGameSize::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto key = static_cast<QKeyEvent*>(event);
+        const int index = FItems->id(qobject_cast<QAbstractButton*>(watched));
+        int step = 0;
+        if (key->modifiers() == Qt::NoModifier && index >= 0) {
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+                step = -1;
+            else if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+                step = 1;
+        }
+        if (step != 0) {
+            const int next = index + step;
+            if (next >= 0 && next < kGameSizeCount)
+                SetItemIndex(next);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int TfrmSelectGameSize::ItemIndex() const

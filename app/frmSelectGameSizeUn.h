@@ -23,6 +23,8 @@ public:
 protected:
     // Opens centred on its owner, the front screen.
     void showEvent(QShowEvent* event) override;
+    // The arrow keys go through the sizes in their order, across the two columns.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildRadioGroup();

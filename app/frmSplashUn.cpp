@@ -10,6 +10,8 @@
 #include "toolkit/gui/ApplicationUn.h"
 #include "toolkit/gui/GraphicsUn.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,12 +69,26 @@ const TSplashCommand kCommands[] = {
      QT_TRANSLATE_NOOP("TfrmSplash", "close Dudeza Ludrim"), 352},
 };
 
+// The front screen is a plain widget that is a window: a screen reader is to see it as the
+// program's window (a frame that is active), not as a filler, or it reads nothing inside it.
+QAccessibleInterface* SplashAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TfrmSplash") || !object || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 } // namespace
 
 TfrmSplash::TfrmSplash(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(SplashAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     LoadPictures();
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(tr("About Ludrim"));

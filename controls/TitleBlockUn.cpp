@@ -4,14 +4,33 @@
 #include "toolkit/gui/GraphicsUn.h"
 #include "toolkit/gui/ImageListUn.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+// A title block without a command is a headline: a screen reader reads it as a label with its
+// caption, also among a dialog's texts. One with a command keeps the widget's own interface.
+QAccessibleInterface* TitleBlockAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TTitleBlock") || !object || !object->isWidgetType())
+        return nullptr;
+    auto block = static_cast<TTitleBlock*>(object);
+    return block->Action() ? nullptr : new QAccessibleWidget(block, QAccessible::StaticText);
+}
+} // namespace
+
 TTitleBlock::TTitleBlock(QWidget* owner) : QWidget(owner)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(TitleBlockAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     resize(width(), 24);
     SetAlign(alTop);
 }

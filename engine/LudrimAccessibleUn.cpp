@@ -1,6 +1,7 @@
 // The board's accessible table and cells, and the announcer that keeps assistive technology told.
 #include "engine/LudrimAccessibleUn.h"
 
+#include "controls/LudrimSpeechUn.h"
 #include "controls/WidgetKitUn.h"
 #include "engine/LudrimUn.h"
 
@@ -142,9 +143,11 @@ private:
 };
 
 // The board as a table of side x side cells, made on demand and kept by place (row, column).
+// Its role is a canvas, not a table: Orca reads the whole row of a form's table whenever the focus
+// enters another row (each turn, and each Up or Down of player 2), where a player wants one cell.
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TBoardAccessible(TLudrim* engine) : QAccessibleWidget(engine, QAccessible::Table) {}
+    explicit TBoardAccessible(TLudrim* engine) : QAccessibleWidget(engine, QAccessible::Canvas) {}
     ~TBoardAccessible() override { DropCells(); }
 
     TLudrim* Engine() const { return static_cast<TLudrim*>(widget()); }
@@ -358,10 +361,15 @@ void TLudrimAnnouncer::HookEngine()
     follower.AfterNewGame = [this](QObject*) {
         FMovesSeen = FEngine->TotalMovesMade();
         Announce(QString());
+        LudrimForgetSpeech();
         SyncCells();
     };
     // The game has ended here; the game-over handler may wait on the score board.
-    follower.BeforeGameOver = [this](QObject*) { SyncCells(); };
+    follower.BeforeGameOver = [this](QObject*) {
+        SyncCells();
+        NoteGameOver();
+    };
+    follower.AfterTurn = [this](QObject*, int) { NoteTurn(); };
     follower.BeforeSizeChanged = [this](QObject*) { ResetCells(); };
     follower.AfterHistoryChanged = [this](QObject*) {
         FMovesSeen = FEngine->TotalMovesMade(); // an undo or redo is no new move
@@ -406,11 +414,107 @@ void TLudrimAnnouncer::NoteMove()
         return;
     const int col = FEngine->MarkerCol();
     const int row = FEngine->MarkerRow();
-    Announce(tr("%1 took row %2, column %3, %4")
-                 .arg(PlayerName(*FEngine, FEngine->CurrentPlayer()))
-                 .arg(row + 1)
-                 .arg(col + 1)
-                 .arg(FEngine->LastCellValue()));
+    const QString mover = PlayerName(*FEngine, FEngine->CurrentPlayer());
+    Announce(tr("%1 took row %2, column %3, %4").arg(mover).arg(row + 1).arg(col + 1).arg(FEngine->LastCellValue()));
+    // Spoken with the score as it now stands, player 1's first as on screen.
+    LudrimSay(FEngine, tr("%1 took row %2, column %3: %4; score %5 to %6")
+                           .arg(mover)
+                           .arg(row + 1)
+                           .arg(col + 1)
+                           .arg(FEngine->LastCellValue())
+                           .arg(FEngine->PlayerScore(0))
+                           .arg(FEngine->PlayerScore(1)));
+}
+
+// Whose turn it is; for a person, the cell the frame first stands on follows in the same note.
+void TLudrimAnnouncer::NoteTurn()
+{
+    // A mover without a move is no turn: the end follows at once.
+    if (!FEngine->IsPlaying() || FEngine->PossibleMoves() == 0)
+        return;
+    const int mover = FEngine->CurrentPlayer();
+    LudrimSay(FEngine, tr("%1's turn").arg(PlayerName(*FEngine, mover)));
+    FTurnCellDue = (mover == 0 ? FEngine->Player1Type() : FEngine->Player2Type()) == ptHuman;
+    if (FTurnCellDue)
+        QTimer::singleShot(0, this, [this] {
+            // A frame already there is not moved by the new turn: it is said here.
+            if (FTurnCellDue && FEngine && FEngine->hasFocus())
+                SendFrameFocus();
+        });
+}
+
+QString TLudrimAnnouncer::ResultText() const
+{
+    const QString one = PlayerName(*FEngine, 0);
+    const QString two = PlayerName(*FEngine, 1);
+    switch (FEngine->GameResult()) {
+    case lgrPlayer1GivenUp: return tr("%1 has resigned").arg(one);
+    case lgrPlayer2GivenUp: return tr("%1 has resigned").arg(two);
+    case lgrDraw: return tr("%1 drawn with %2").arg(one, two);
+    case lgrPlayer1Won: return tr("%1 beat %2").arg(one, two);
+    case lgrPlayer2Won: return tr("%1 beat %2").arg(two, one);
+    case lgrUserStoppedGame: return tr("Stopped!");
+    default: return QString();
+    }
+}
+
+// The end follows the last move in the same note, which goes out after a moment's quiet: when the
+// game window opens the score board now, the note comes while that window is being read.
+void TLudrimAnnouncer::NoteGameOver()
+{
+    FTurnCellDue = false;
+    const QString result = ResultText();
+    if (result.isEmpty())
+        return;
+    LudrimSay(FEngine, tr("Game over: %1; final score %2 to %3")
+                           .arg(result)
+                           .arg(FEngine->PlayerScore(0))
+                           .arg(FEngine->PlayerScore(1)));
+}
+
+QString TLudrimAnnouncer::ScoresAndTurn() const
+{
+    if (!FEngine)
+        return QString();
+    QStringList parts;
+    parts << tr("%1: %2, %3: %4")
+                 .arg(PlayerName(*FEngine, 0))
+                 .arg(FEngine->PlayerScore(0))
+                 .arg(PlayerName(*FEngine, 1))
+                 .arg(FEngine->PlayerScore(1));
+    parts << tr("last cell value: %1").arg(FEngine->LastCellValue());
+    if (!FEngine->IsPlaying()) {
+        const QString result = ResultText();
+        if (!result.isEmpty())
+            parts << tr("Game over: %1").arg(result);
+        return parts.join(QStringLiteral(". "));
+    }
+    const int mover = FEngine->CurrentPlayer();
+    parts << tr("%1's turn, moves available: %2").arg(PlayerName(*FEngine, mover)).arg(FEngine->PossibleMoves());
+    // The mover's line, cell by cell, as a glance along it shows.
+    const TLudrimLine line = FEngine->CurrentLine();
+    const bool alongRow = line.DCol != 0;
+    const int side = FEngine->BoardSide();
+    QStringList cells;
+    for (int i = 0; i < side; ++i) {
+        const int col = alongRow ? i : FEngine->MarkerCol();
+        const int row = alongRow ? FEngine->MarkerRow() : i;
+        const QString name = LudrimCellName(*FEngine, col, row);
+        // "row 3, column 5, 7" without its place: the line's own place is said once.
+        cells << name.section(QStringLiteral(", "), 2);
+    }
+    parts << (alongRow ? tr("row %1: %2").arg(FEngine->MarkerRow() + 1)
+                       : tr("column %1: %2").arg(FEngine->MarkerCol() + 1))
+                 .arg(cells.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral(". "));
+}
+
+void TLudrimAnnouncer::ReadAloud()
+{
+    if (!FEngine)
+        return;
+    LudrimSay(FEngine, ScoresAndTurn());
+    LudrimSpeakNow();
 }
 
 void TLudrimAnnouncer::NoteHint()
@@ -419,6 +523,7 @@ void TLudrimAnnouncer::NoteHint()
     if (cell.Col < 0 || !OnBoard(*FEngine, cell.Col, cell.Row))
         return;
     Announce(tr("Hint: %1").arg(LudrimCellName(*FEngine, cell.Col, cell.Row)));
+    LudrimSay(FEngine, Announcement());
     SyncCells();
 }
 
@@ -433,6 +538,10 @@ void TLudrimAnnouncer::SendFrameFocus()
     QAccessibleEvent event(FEngine.data(), QAccessible::Focus);
     event.setChild(frame.Row * FEngine->ColCount() + frame.Col);
     Send(event);
+    // The turn's note takes the cell along while it waits; once said, the focus says the cell.
+    if (FTurnCellDue && !LudrimSpeechWaiting().isEmpty())
+        LudrimSay(FEngine, LudrimCellName(*FEngine, frame.Col, frame.Row));
+    FTurnCellDue = false;
 }
 
 bool TLudrimAnnouncer::eventFilter(QObject* watched, QEvent* event)

@@ -1,10 +1,13 @@
 #pragma once
-// The board as assistive technology reads it: an accessible table with one cell per square,
+// The board as assistive technology reads it: an accessible canvas with the table interface, one
+// cell per square,
 // each named in words ("row 3, column 5, 7", "... taken", "... marker"), enabled only while the
 // person to move may take it, and offering the press action that takes it as a click does. The
 // cell under the keyboard frame is the focused one. A TLudrimAnnouncer follows one engine and
 // tells assistive technology what changed: the frame's cell, the cells' names and states after
-// every move, the board's size, and a spoken note on each move and each hint.
+// every move, the board's size, and a spoken note on each move and each hint. It also has the screen
+// reader say (LudrimSay) what a glance at the window tells: each move with the score, whose turn it
+// is with the cell under the frame, a hint's cell and the result.
 #include "grid/GameGridUn.h"
 
 #include <QObject>
@@ -44,6 +47,11 @@ public:
     // board's accessible description.
     QString Announcement() const { return FAnnouncement; }
 
+    // Says the scores, whose turn it is and the mover's line (the read key).
+    void ReadAloud();
+    // The words ReadAloud says.
+    QString ScoresAndTurn() const;
+
     // Sees every event this announcer sends, before assistive technology does (a log, a test).
     // While it is assigned, the events are made even when no assistive technology listens.
     std::function<void(const QAccessibleEvent& event)> OnEvent;
@@ -58,6 +66,9 @@ private:
     void Announce(const QString& text);
     void NoteMove();
     void NoteHint();
+    void NoteTurn();
+    void NoteGameOver();
+    QString ResultText() const;
     // Sends the focus event of the frame's cell while the board has the focus.
     void SendFrameFocus();
     // Tells assistive technology about every cell whose name or state changed since the last call;
@@ -68,6 +79,8 @@ private:
     QPointer<TLudrim> FEngine;
     QString FAnnouncement;
     int FMovesSeen = 0;
+    // The turn has been said; the cell the frame first stands on follows it.
+    bool FTurnCellDue = false;
     int FCellCount = 0;
     std::vector<QString> FNames;
     std::vector<bool> FTakeable;

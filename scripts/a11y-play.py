@@ -74,10 +74,17 @@ def children(acc):
         return []
 
 
+def is_table(acc):
+    try:
+        return "Table" in pyatspi.listInterfaces(acc)
+    except Exception:  # an object gone while it was read
+        return False
+
+
 def walk(acc, depth=0):
     yield acc, depth
-    # A table's cells are checked where they are read, not all at every walk.
-    if acc.getRole() == pyatspi.ROLE_TABLE:
+    # A table's cells (the board's too) are checked where they are read, not all at every walk.
+    if is_table(acc):
         return
     for child in children(acc):
         if child is not None:
@@ -252,7 +259,8 @@ def play():
     # No window manager runs on the virtual screen to give the new window the input focus, as one
     # does on a desktop: xdotool stands in for it. Nothing else is done through X.
     subprocess.run(["xdotool", "search", "--name", r"^Ludrim \[5 x 5\]$", "windowfocus"], check=False)
-    board = find(game, pyatspi.ROLE_TABLE)
+    # The board is a canvas with the table interface: its rows and columns, cell by cell.
+    board = next((acc for acc, _ in walk(game) if is_table(acc)), None)
     if not board:
         fail("no board table")
     table = board.queryTable()
@@ -314,7 +322,7 @@ def play():
     # What a listener was told without looking: turns, moves, the frame's cells and the result.
     told = {
         "turn texts": heard_any("object:property-change:accessible-name", "label", r".+'s turn - .+"),
-        "moves": heard_any("object:property-change:accessible-description", "table", r".+ took row \d+, column \d+, -?\d+"),
+        "moves": heard_any("object:property-change:accessible-description", "canvas", r".+ took row \d+, column \d+, -?\d+"),
         "focused cells": heard_any("object:state-changed:focused", "table cell", r"row \d+, column \d+, .+"),
         "scores": heard_any("object:property-change:accessible-name", "label", r".+: -?\d+"),
         "result": heard_any("object:property-change:accessible-name", "label", r".+ (beat|drawn with) .+"),

@@ -15,6 +15,7 @@ test=(
   xvfb xauth imagemagick xdotool
   desktop-file-utils appstream
   python3-pyatspi at-spi2-core dbus-daemon
+  orca speech-dispatcher
   dpkg-dev lintian
 )
 case "${1:-test}" in

@@ -40,6 +40,9 @@ bash scripts/check-package.sh build
 echo "== A whole game against the computer through the accessibility bus (AT-SPI)"
 bash scripts/a11y-play.sh build
 
+echo "== A whole game played with the keys while Orca listens: every move, score, turn and result spoken"
+bash scripts/orca-play.sh build
+
 echo "== Release build of the program and the benchmarks (warnings are errors)"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUDRIM_WERROR=ON -DLUDRIM_BUILD_TESTS=OFF
 cmake --build build-bench -j "$jobs"

@@ -211,6 +211,58 @@
         <source>Hint: %1</source>
         <translation>Tipp: %1</translation>
     </message>
+    <message>
+        <source>%1 took row %2, column %3: %4; score %5 to %6</source>
+        <translation>%1 nahm Zeile %2, Spalte %3: %4; Stand %5 zu %6</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>%1 has resigned</source>
+        <translation>%1 hat aufgegeben</translation>
+    </message>
+    <message>
+        <source>%1 drawn with %2</source>
+        <translation>%1 spielt unentschieden gegen %2</translation>
+    </message>
+    <message>
+        <source>%1 beat %2</source>
+        <translation>%1 schlägt %2</translation>
+    </message>
+    <message>
+        <source>Stopped!</source>
+        <translation>Abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Game over: %1; final score %2 to %3</source>
+        <translation>Spielende: %1; Endstand %2 zu %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1: %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>last cell value: %1</source>
+        <translation>letzter Feldwert: %1</translation>
+    </message>
+    <message>
+        <source>Game over: %1</source>
+        <translation>Spielende: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, moves available: %2</source>
+        <translation>%1 ist am Zug, mögliche Züge: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TLudrimFile</name>

@@ -211,6 +211,58 @@
         <source>Hint: %1</source>
         <translation>Indice&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 took row %2, column %3: %4; score %5 to %6</source>
+        <translation>%1 a pris ligne %2, colonne %3 : %4 ; score %5 à %6</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>%1 has resigned</source>
+        <translation>%1 a abandonné</translation>
+    </message>
+    <message>
+        <source>%1 drawn with %2</source>
+        <translation>%1 fait match nul avec %2</translation>
+    </message>
+    <message>
+        <source>%1 beat %2</source>
+        <translation>%1 bat %2</translation>
+    </message>
+    <message>
+        <source>Stopped!</source>
+        <translation>Arrêtée !</translation>
+    </message>
+    <message>
+        <source>Game over: %1; final score %2 to %3</source>
+        <translation>Partie terminée : %1 ; score final %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1 : %2, %3 : %4</translation>
+    </message>
+    <message>
+        <source>last cell value: %1</source>
+        <translation>dernière valeur : %1</translation>
+    </message>
+    <message>
+        <source>Game over: %1</source>
+        <translation>Partie terminée : %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, moves available: %2</source>
+        <translation>Au tour de %1, coups possibles : %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonne %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>TLudrimFile</name>

@@ -30,6 +30,7 @@ bool IsControl(const QAccessibleInterface* acc)
     case QAccessible::ComboBox:
     case QAccessible::EditableText:
     case QAccessible::Table:
+    case QAccessible::Canvas:
     case QAccessible::Graphic:
     case QAccessible::ProgressBar:
     case QAccessible::Chart:
@@ -52,7 +53,7 @@ void CollectUnnamed(QAccessibleInterface* acc, QStringList& unnamed, int depth =
                        .arg(object ? object->objectName() + QLatin1Char(' ') + QLatin1String(object->metaObject()->className()) : QStringLiteral("?"))
                        .arg(static_cast<int>(acc->role()));
     }
-    if (acc->role() == QAccessible::Table)
+    if (acc->tableInterface())
         return; // cells are named from their content; the board's are checked on their own
     for (int i = 0; i < acc->childCount(); ++i)
         CollectUnnamed(acc->child(i), unnamed, depth + 1);

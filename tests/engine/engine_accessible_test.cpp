@@ -1,5 +1,6 @@
 // The board read through Qt's accessibility interfaces, as a screen reader reads it.
 #include "engine/LudrimAccessibleUn.h"
+#include "controls/LudrimSpeechUn.h"
 #include "engine_fixture.h"
 
 #include <QAccessible>
@@ -72,7 +73,9 @@ TEST_F(AccessibleBoardTest, TableHasTheBoardsSizeAndNamesEveryCellInWords)
 {
     StartHumanGame5();
     SetPosition(kPosition, 0);
-    EXPECT_EQ(Board->role(), QAccessible::Table);
+    // A canvas with a table's interface: Orca reads a focused cell alone, not its whole row as in a
+    // table of a form.
+    EXPECT_EQ(Board->role(), QAccessible::Canvas);
     EXPECT_FALSE(Board->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(Board->tableInterface()->rowCount(), 5);
     EXPECT_EQ(Board->tableInterface()->columnCount(), 5);
@@ -240,6 +243,52 @@ TEST_F(AccessibleBoardTest, TheHintIsSpokenWithItsCell)
     const TGridCoord hint = Engine->HintCell();
     EXPECT_EQ(Announcer->Announcement(), QStringLiteral("Hint: ") + Name(hint.Col, hint.Row));
     EXPECT_TRUE(Cell(hint.Col, hint.Row)->text(QAccessible::Description).contains(QStringLiteral("the hint")));
+}
+
+// What the screen reader is told to say: the person's move with the score and the turn that
+// follows, then the computer's move with its score and the person's turn (one utterance or two,
+// as the computer's delay falls).
+TEST_F(AccessibleBoardTest, EachMoveIsSaidWithTheScoreAndTheTurnThatFollows)
+{
+    QStringList said;
+    LudrimOnSpeech = [&said](const QString& utterance) { said << utterance; };
+    Engine->Preferences().SetPlayer1Name("Ann");
+    Engine->Preferences().SetPlayer2Name("Bob");
+    StartHumanGame5();
+    SetPosition(kPosition, 0);
+    LudrimForgetSpeech();
+    said.clear();
+    Engine->SetPlayer2Type(ptComputer);
+    Cell(4, 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(testsupport::WaitFor([&] { return Engine->TotalMovesMade() == 2 && !Engine->MoveRunning(); }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !said.isEmpty() && LudrimSpeechWaiting().isEmpty(); }));
+    LudrimOnSpeech = nullptr;
+    const int bobsValue = Engine->LastCellValue();
+    const int annsScore = Engine->PlayerScore(0);
+    EXPECT_EQ(said.join(QStringLiteral(". ")),
+              QStringLiteral("Ann took row 2, column 5: 7; score %1 to %2. Bob's turn. "
+                             "Bob took row %3, column 5: %4; score %1 to %5. Ann's turn")
+                  .arg(annsScore)
+                  .arg(Engine->PlayerScore(1) - bobsValue)
+                  .arg(Engine->MarkerRow() + 1)
+                  .arg(bobsValue)
+                  .arg(Engine->PlayerScore(1)));
+}
+
+// The read key's words: the scores, the turn and the mover's line without repeating its place.
+TEST_F(AccessibleBoardTest, ReadAloudSaysTheScoresTheTurnAndTheMoversLine)
+{
+    Engine->Preferences().SetPlayer1Name("Ann");
+    Engine->Preferences().SetPlayer2Name("Bob");
+    StartHumanGame5();
+    SetPosition(kPosition, 0);
+    EXPECT_EQ(Announcer->ScoresAndTurn(),
+              QStringLiteral("Ann: %1, Bob: %2. last cell value: %3. Ann's turn, moves available: %4. "
+                             "row 2: marker, 5, taken, -2, 7")
+                  .arg(Engine->PlayerScore(0))
+                  .arg(Engine->PlayerScore(1))
+                  .arg(Engine->LastCellValue())
+                  .arg(Engine->PossibleMoves()));
 }
 
 } // namespace
