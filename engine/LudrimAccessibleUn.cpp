@@ -143,11 +143,9 @@ private:
 };
 
 // The board as a table of side x side cells, made on demand and kept by place (row, column).
-// Its role is a canvas, not a table: Orca reads the whole row of a form's table whenever the focus
-// enters another row (each turn, and each Up or Down of player 2), where a player wants one cell.
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TBoardAccessible(TLudrim* engine) : QAccessibleWidget(engine, QAccessible::Canvas) {}
+    explicit TBoardAccessible(TLudrim* engine) : QAccessibleWidget(engine, QAccessible::Table) {}
     ~TBoardAccessible() override { DropCells(); }
 
     TLudrim* Engine() const { return static_cast<TLudrim*>(widget()); }

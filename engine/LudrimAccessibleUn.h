@@ -1,6 +1,5 @@
 #pragma once
-// The board as assistive technology reads it: an accessible canvas with the table interface, one
-// cell per square,
+// The board as assistive technology reads it: an accessible table with one cell per square,
 // each named in words ("row 3, column 5, 7", "... taken", "... marker"), enabled only while the
 // person to move may take it, and offering the press action that takes it as a click does. The
 // cell under the keyboard frame is the focused one. A TLudrimAnnouncer follows one engine and

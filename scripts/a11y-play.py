@@ -259,7 +259,6 @@ def play():
     # No window manager runs on the virtual screen to give the new window the input focus, as one
     # does on a desktop: xdotool stands in for it. Nothing else is done through X.
     subprocess.run(["xdotool", "search", "--name", r"^Ludrim \[5 x 5\]$", "windowfocus"], check=False)
-    # The board is a canvas with the table interface: its rows and columns, cell by cell.
     board = next((acc for acc, _ in walk(game) if is_table(acc)), None)
     if not board:
         fail("no board table")

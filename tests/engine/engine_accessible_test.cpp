@@ -73,9 +73,7 @@ TEST_F(AccessibleBoardTest, TableHasTheBoardsSizeAndNamesEveryCellInWords)
 {
     StartHumanGame5();
     SetPosition(kPosition, 0);
-    // A canvas with a table's interface: Orca reads a focused cell alone, not its whole row as in a
-    // table of a form.
-    EXPECT_EQ(Board->role(), QAccessible::Canvas);
+    EXPECT_EQ(Board->role(), QAccessible::Table);
     EXPECT_FALSE(Board->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(Board->tableInterface()->rowCount(), 5);
     EXPECT_EQ(Board->tableInterface()->columnCount(), 5);
