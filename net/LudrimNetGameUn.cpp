@@ -117,10 +117,11 @@ bool TLudrimNetGame::Host(quint16 Port, const QString& Code, const QHostAddress&
 }
 
 quint16 TLudrimNetGame::Port() const { return FServer ? FServer->serverPort() : 0; }
-bool TLudrimNetGame::IsListening() const { return FServer && FServer->isListening(); }
+bool TLudrimNetGame::IsListening() const { return (FServer && FServer->isListening()) || FDoor; }
 
 void TLudrimNetGame::StopListening()
 {
+    CloseDoor();
     if (!FServer)
         return;
     FServer->close();
@@ -134,9 +135,9 @@ void TLudrimNetGame::StopListening()
     FPending.clear();
 }
 
-TLudrimNetLink* TLudrimNetGame::MakeLink(QTcpSocket* Socket)
+TLudrimNetLink* TLudrimNetGame::MakeLink(TLudrimNetPipe* Pipe)
 {
-    auto* link = new TLudrimNetLink(Socket, FTimes, this);
+    auto* link = new TLudrimNetLink(Pipe, FTimes, this);
     connect(link, &TLudrimNetLink::Received, this,
             [this, link](const TLudrimNetMessage& m) { OnReceived(link, m); });
     connect(link, &TLudrimNetLink::Broken, this,

@@ -8,6 +8,7 @@ play=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 qt6-charts-dev libqt6opengl6-dev
   fonts-liberation
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  libsodium-dev libmosquitto-dev
 )
 test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -16,6 +17,7 @@ test=(
   desktop-file-utils appstream
   python3-pyatspi at-spi2-core dbus-daemon
   dpkg-dev lintian
+  mosquitto python3-spake2
 )
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
