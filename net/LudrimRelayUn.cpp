@@ -270,7 +270,7 @@ TLudrimRelayEnd::TLudrimRelayEnd(bool Host, const TLudrimRelaySettings& Settings
     connect(&FMqtt, &TLudrimMqtt::Connected, this, [this] { OnConnected(); });
     connect(&FMqtt, &TLudrimMqtt::Message, this, &TLudrimRelayEnd::OnMessage);
     connect(&FMqtt, &TLudrimMqtt::Disconnected, this, [this](const QString& why) {
-        emit Reported(Tr("The connection to the relay was lost (%1); it is being made again").arg(why));
+        emit Reported(Tr("%1; the relay is being reached again").arg(why));
         BreakPipe(why);
     });
 }
