@@ -22,7 +22,6 @@ void InitialiseLibrary()
     std::call_once(once, [] { mosquitto_lib_init(); });
 }
 
-QString Tr(const char* Text) { return QCoreApplication::translate("TLudrimNet", Text); }
 
 } // namespace
 
@@ -38,7 +37,7 @@ TLudrimMqtt::TLudrimMqtt(const TLudrimRelaySettings& Settings, QObject* Parent) 
     FMisc.setInterval(1000);
     connect(&FMisc, &QTimer::timeout, this, [this] {
         if (!FDown && mosquitto_loop_misc(FMosq) != MOSQ_ERR_SUCCESS)
-            Lost(Tr("The connection to the relay was lost"));
+            Lost(QCoreApplication::translate("TLudrimNet", "The connection to the relay was lost"));
         Watch();
     });
     FRetry.setSingleShot(true);
@@ -67,7 +66,7 @@ bool TLudrimMqtt::Start()
         else
             rc = mosquitto_tls_set(FMosq, FSettings.CaFile.toLocal8Bit().constData(), nullptr, nullptr, nullptr, nullptr);
         if (rc != MOSQ_ERR_SUCCESS) {
-            FErrorText = Tr("The relay's TLS settings cannot be used: %1").arg(QString::fromUtf8(mosquitto_strerror(rc)));
+            FErrorText = QCoreApplication::translate("TLudrimNet", "The relay's TLS settings cannot be used: %1").arg(QString::fromUtf8(mosquitto_strerror(rc)));
             return false;
         }
     }
@@ -119,7 +118,7 @@ void TLudrimMqtt::OnConnect(mosquitto*, void* Self, int Code)
 {
     auto* self = static_cast<TLudrimMqtt*>(Self);
     if (Code != 0) {
-        self->Lost(Tr("The relay refused the connection: %1").arg(QString::fromUtf8(mosquitto_connack_string(Code))));
+        self->Lost(QCoreApplication::translate("TLudrimNet", "The relay refused the connection: %1").arg(QString::fromUtf8(mosquitto_connack_string(Code))));
         return;
     }
     self->FConnected = true;
@@ -170,7 +169,7 @@ void TLudrimMqtt::Readable()
 {
     const int rc = mosquitto_loop_read(FMosq, 1);
     if (rc != MOSQ_ERR_SUCCESS)
-        Lost(rc == MOSQ_ERR_CONN_LOST ? Tr("The connection to the relay was lost") : QString::fromUtf8(mosquitto_strerror(rc)));
+        Lost(rc == MOSQ_ERR_CONN_LOST ? QCoreApplication::translate("TLudrimNet", "The connection to the relay was lost") : QString::fromUtf8(mosquitto_strerror(rc)));
     Watch();
 }
 
@@ -178,7 +177,7 @@ void TLudrimMqtt::Writable()
 {
     const int rc = mosquitto_loop_write(FMosq, 1);
     if (rc != MOSQ_ERR_SUCCESS)
-        Lost(rc == MOSQ_ERR_CONN_LOST ? Tr("The connection to the relay was lost") : QString::fromUtf8(mosquitto_strerror(rc)));
+        Lost(rc == MOSQ_ERR_CONN_LOST ? QCoreApplication::translate("TLudrimNet", "The connection to the relay was lost") : QString::fromUtf8(mosquitto_strerror(rc)));
     Watch();
 }
 

@@ -48,7 +48,6 @@ constexpr int kMaxTries = 20;   // numbers tried before offering one that seems 
 constexpr int kReportEvery = 100; // refused boxes past the first few are reported one in this many
 const QByteArray kPakeId = QByteArrayLiteral("ludrim/1");
 
-QString Tr(const char* Text) { return QCoreApplication::translate("TLudrimNet", Text); }
 
 QByteArray Hex16(const QByteArray& Bytes) { return Bytes.left(16).toHex(); }
 
@@ -94,15 +93,15 @@ public:
             return Take(plain);
         case TLudrimNetBoxOpen::Gap: {
             QPointer<TLudrimRelayEnd> end = FEnd;
-            Break(Tr("A message of the other side was lost or came out of order"));
+            Break(QCoreApplication::translate("TLudrimNet", "A message of the other side was lost or came out of order"));
             if (end)
                 end->AfterGap();
             return;
         }
         case TLudrimNetBoxOpen::Replayed:
-            return FEnd->Refuse(Tr("A message that came before was sent again"));
+            return FEnd->Refuse(QCoreApplication::translate("TLudrimNet", "A message that came before was sent again"));
         default:
-            return FEnd->Refuse(Tr("A message not sealed by the other side was turned away"));
+            return FEnd->Refuse(QCoreApplication::translate("TLudrimNet", "A message not sealed by the other side was turned away"));
         }
     }
     void Take(const QByteArray& Plain)
@@ -270,7 +269,7 @@ TLudrimRelayEnd::TLudrimRelayEnd(bool Host, const TLudrimRelaySettings& Settings
     connect(&FMqtt, &TLudrimMqtt::Connected, this, [this] { OnConnected(); });
     connect(&FMqtt, &TLudrimMqtt::Message, this, &TLudrimRelayEnd::OnMessage);
     connect(&FMqtt, &TLudrimMqtt::Disconnected, this, [this](const QString& why) {
-        emit Reported(Tr("%1; the relay is being reached again").arg(why));
+        emit Reported(QCoreApplication::translate("TLudrimNet", "%1; the relay is being reached again").arg(why));
         BreakPipe(why);
     });
 }
@@ -278,7 +277,7 @@ TLudrimRelayEnd::TLudrimRelayEnd(bool Host, const TLudrimRelaySettings& Settings
 TLudrimRelayEnd::~TLudrimRelayEnd()
 {
     if (FPipe)
-        FPipe->Break(Tr("The game left the relay"));
+        FPipe->Break(QCoreApplication::translate("TLudrimNet", "The game left the relay"));
 }
 
 bool TLudrimRelayEnd::Start() { return FMqtt.Start(); }
@@ -319,7 +318,7 @@ void TLudrimRelayEnd::Refuse(const QString& Why, bool Quiet)
 {
     ++FRefused;
     if (!Quiet && (FRefused <= 5 || FRefused % kReportEvery == 0))
-        emit Reported(Tr("%1 (%2 turned away so far)").arg(Why).arg(FRefused));
+        emit Reported(QCoreApplication::translate("TLudrimNet", "%1 (%2 turned away so far)").arg(Why).arg(FRefused));
 }
 
 void TLudrimRelayEnd::BreakPipe(const QString& Why)
@@ -416,7 +415,7 @@ void TLudrimRelayHost::OnRendezvous(const QByteArray& Leaf, const QByteArray& Pa
     if (Leaf == "pake" && FKey.isEmpty()) {
         const std::optional<QByteArray> key = FPake->Finish(Payload);
         if (!key)
-            return Refuse(Tr("A message that is not the key exchange was turned away"));
+            return Refuse(QCoreApplication::translate("TLudrimNet", "A message that is not the key exchange was turned away"));
         FKey = *key;
         FMqtt.Subscribe(SessionTopic("j"));
         FMqtt.Publish(FRendezvous + "/h/confirm", LudrimSpake2Confirmation(FKey, FPake->Outbound()));
@@ -447,19 +446,19 @@ void TLudrimRelayHost::OnSession(const QByteArray& Leaf, const QByteArray& Paylo
         return;
     const std::optional<std::uint32_t> epoch = LudrimNetBoxEpoch(Payload);
     if (!epoch)
-        return Refuse(Tr("A message not sealed by the other side was turned away"));
+        return Refuse(QCoreApplication::translate("TLudrimNet", "A message not sealed by the other side was turned away"));
     if (FPipe && FPipe->Epoch() == *epoch)
         return FPipe->Deliver(Payload);
     if (*epoch <= FEpoch)
-        return Refuse(Tr("A message of an earlier connection was turned away"), true);
+        return Refuse(QCoreApplication::translate("TLudrimNet", "A message of an earlier connection was turned away"), true);
     // A new connection: its first box must open with the key, at the first counter.
     std::shared_ptr<TLudrimNetBox> box = NewBox(*epoch);
     QByteArray plain;
     if (box->Open(Payload, plain) != TLudrimNetBoxOpen::Ok)
-        return Refuse(Tr("A message not sealed by the other side was turned away"));
+        return Refuse(QCoreApplication::translate("TLudrimNet", "A message not sealed by the other side was turned away"));
     Confirmed(); // a box sealed with the key proves it as the confirmation would
     FEpoch = *epoch;
-    BreakPipe(Tr("The other side joined again"));
+    BreakPipe(QCoreApplication::translate("TLudrimNet", "The other side joined again"));
     auto* pipe = new TRelayPipe(this, box, true);
     FPipe = pipe;
     pipe->Take(plain);
@@ -510,7 +509,7 @@ void TLudrimRelayJoiner::OnRendezvous(const QByteArray& Leaf, const QByteArray& 
         const std::optional<QByteArray> key = FPake->Finish(Payload);
         if (!key) {
             FPake.reset();
-            return Refuse(Tr("A message that is not the key exchange was turned away"));
+            return Refuse(QCoreApplication::translate("TLudrimNet", "A message that is not the key exchange was turned away"));
         }
         FKey = *key;
         FMqtt.Subscribe(SessionTopic("h"));
@@ -538,7 +537,7 @@ void TLudrimRelayJoiner::OnRendezvous(const QByteArray& Leaf, const QByteArray& 
 
 TLudrimNetPipe* TLudrimRelayJoiner::Dial()
 {
-    BreakPipe(Tr("The game joined again"));
+    BreakPipe(QCoreApplication::translate("TLudrimNet", "The game joined again"));
     auto* pipe = new TRelayPipe(this, NewBox(++FEpoch), FMqtt.IsConnected());
     FPipe = pipe;
     return pipe;
@@ -551,17 +550,17 @@ void TLudrimRelayJoiner::OnSession(const QByteArray& Leaf, const QByteArray& Pay
         if (FPipe && epoch == FPipe->Epoch())
             return FPipe->Deliver(Payload);
         // Late boxes of an earlier connection are expected after a cut; only counted.
-        return Refuse(Tr("A message of an earlier connection was turned away"), epoch && *epoch <= FEpoch);
+        return Refuse(QCoreApplication::translate("TLudrimNet", "A message of an earlier connection was turned away"), epoch && *epoch <= FEpoch);
     }
     if (Leaf == "k") {
         const std::optional<std::uint32_t> knocks = LudrimNetBoxEpoch(Payload);
         if (!knocks || *knocks <= FKnocks)
-            return Refuse(Tr("A message that came before was sent again"));
+            return Refuse(QCoreApplication::translate("TLudrimNet", "A message that came before was sent again"));
         TLudrimNetBox box(LudrimHkdfSha256(FKey, QByteArrayLiteral("ludrim knock"), 32), false, *knocks);
         QByteArray plain;
         if (box.Open(Payload, plain) != TLudrimNetBoxOpen::Ok)
-            return Refuse(Tr("A message not sealed by the other side was turned away"));
+            return Refuse(QCoreApplication::translate("TLudrimNet", "A message not sealed by the other side was turned away"));
         FKnocks = *knocks;
-        BreakPipe(Tr("The other side's connection to the relay was made again"));
+        BreakPipe(QCoreApplication::translate("TLudrimNet", "The other side's connection to the relay was made again"));
     }
 }
