@@ -429,6 +429,66 @@
         <source>The message is longer than 64 KiB</source>
         <translation>Le message dépasse 64 Kio</translation>
     </message>
+    <message>
+        <source>The connection to the relay was lost</source>
+        <translation>La connexion au relais a été perdue</translation>
+    </message>
+    <message>
+        <source>The relay's TLS settings cannot be used: %1</source>
+        <translation>Les réglages TLS du relais ne peuvent pas être utilisés : %1</translation>
+    </message>
+    <message>
+        <source>The relay refused the connection: %1</source>
+        <translation>Le relais a refusé la connexion : %1</translation>
+    </message>
+    <message>
+        <source>The connection to the relay is closed</source>
+        <translation>La connexion au relais est fermée</translation>
+    </message>
+    <message>
+        <source>A message of the other side was lost or came out of order</source>
+        <translation>Un message de l'autre côté a été perdu ou est arrivé dans le désordre</translation>
+    </message>
+    <message>
+        <source>A message that came before was sent again</source>
+        <translation>Un message déjà reçu a été envoyé de nouveau</translation>
+    </message>
+    <message>
+        <source>A message not sealed by the other side was turned away</source>
+        <translation>Un message que l'autre côté n'a pas scellé a été refusé</translation>
+    </message>
+    <message>
+        <source>%1; the relay is being reached again</source>
+        <translation>%1 ; la connexion au relais est en cours de rétablissement</translation>
+    </message>
+    <message>
+        <source>The game left the relay</source>
+        <translation>La partie a quitté le relais</translation>
+    </message>
+    <message>
+        <source>%1 (%2 turned away so far)</source>
+        <translation>%1 (%2 refusés jusqu'ici)</translation>
+    </message>
+    <message>
+        <source>A message that is not the key exchange was turned away</source>
+        <translation>Un message qui n'appartient pas à l'échange de clés a été refusé</translation>
+    </message>
+    <message>
+        <source>A message of an earlier connection was turned away</source>
+        <translation>Un message d'une connexion précédente a été refusé</translation>
+    </message>
+    <message>
+        <source>The other side joined again</source>
+        <translation>L'autre côté a rejoint la partie de nouveau</translation>
+    </message>
+    <message>
+        <source>The game joined again</source>
+        <translation>La partie a été rejointe de nouveau</translation>
+    </message>
+    <message>
+        <source>The other side's connection to the relay was made again</source>
+        <translation>La connexion de l'autre côté au relais a été rétablie</translation>
+    </message>
 </context>
 <context>
     <name>TStream</name>
