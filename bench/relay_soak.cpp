@@ -295,7 +295,10 @@ int main(int argc, char** argv)
     std::printf("host: %s\njoiner: %s\n", qPrintable(h.Last), qPrintable(j.Last));
     std::printf("time: %.1f s\n", clock.elapsed() / 1000.0);
     const QByteArray errors = host.readAllStandardError() + joiner.readAllStandardError();
-    std::fprintf(stderr, "%s", errors.right(1500).constData());
+    QByteArray tail = errors.right(1500);
+    if (tail.size() < errors.size())
+        tail = tail.mid(tail.indexOf('\n') + 1); // from a whole line
+    std::fprintf(stderr, "%s", tail.constData());
     return played == o.Games && mismatches == 0 && restarts == 1 && !timedOut && host.exitCode() == 0 &&
                    joiner.exitCode() == 0
                ? 0
