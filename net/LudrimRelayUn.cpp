@@ -4,6 +4,7 @@
 #include "net/LudrimRelayUn.h"
 
 #include "net/LudrimNetBoxUn.h"
+#include "net/LudrimNetMessageUn.h"
 #include "net/LudrimSpake2Un.h"
 
 #include <QCoreApplication>
@@ -335,6 +336,9 @@ void TLudrimRelayEnd::Forget(TRelayPipe* Pipe)
 
 void TLudrimRelayEnd::OnMessage(const QByteArray& Topic, const QByteArray& Payload)
 {
+    // Nothing of the game is longer than a whole frame in its box.
+    if (Payload.size() > kLudrimNetHeader + kLudrimNetMaxMessage + kLudrimNetBoxHeader + 64)
+        return Refuse(QCoreApplication::translate("TLudrimNet", "A message not sealed by the other side was turned away"));
     const QByteArray other = FHost ? "/j/" : "/h/";
     if (!FRendezvous.isEmpty() && Topic.startsWith(FRendezvous + other))
         return OnRendezvous(Topic.mid(FRendezvous.size() + 3), Payload);

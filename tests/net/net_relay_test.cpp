@@ -138,6 +138,12 @@ TEST(RelayMatch, OptionsAreReadOrRefusedWithAReason)
     EXPECT_EQ(join.BrokerHost, "::1");
     EXPECT_EQ(join.Code, "7-orange-harbour");
     EXPECT_TRUE(LudrimIsNetMatch(Split("--broker a:1 --host")));
+    QProcess help;
+    help.start(QStringLiteral(LUDRIM_MATCH_PATH), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    const QByteArray usage = help.readAllStandardOutput();
+    EXPECT_NE(usage.indexOf("--broker HOST:PORT --host"), -1) << usage.toStdString();
+    EXPECT_NE(usage.indexOf("--broker HOST:PORT --join CODE"), -1);
 
     const struct {
         const char* Args;
@@ -180,6 +186,25 @@ TEST(RelayMatch, TwoProcessesPlayWholeGamesThroughTheBrokerPlainAndTls)
         EXPECT_EQ(joiner.exitCode(), 0) << joiner.readAllStandardError().toStdString();
         ExpectSameGames(QString::fromUtf8(seen + host.readAllStandardOutput()), QString::fromUtf8(joiner.readAllStandardOutput()), boards);
     }
+}
+
+TEST(RelayMqtt, ABrokerThatAsksForAUserLetsInOnlyItsOwn)
+{
+    TBroker broker;
+    broker.RequireUser(QStringLiteral("ann"), QStringLiteral("s3cret"));
+    ASSERT_TRUE(broker.Start()) << broker.Log().toStdString();
+    TLudrimRelaySettings settings = broker.Settings();
+    settings.User = QStringLiteral("ann");
+    settings.Password = QStringLiteral("wrong");
+    TLudrimMqtt refused(settings);
+    settings.Password = QStringLiteral("s3cret");
+    TLudrimMqtt admitted(settings);
+    ASSERT_TRUE(refused.Start());
+    ASSERT_TRUE(admitted.Start());
+    EXPECT_TRUE(WaitFor([&] { return admitted.IsConnected(); }));
+    EXPECT_TRUE(WaitFor([&] { return refused.ErrorText().contains(QStringLiteral("refused")); }))
+        << refused.ErrorText().toStdString();
+    EXPECT_FALSE(refused.IsConnected());
 }
 
 TEST(RelayMatch, AWrongCodeFailsOnceAndTheHostOffersANewOne)

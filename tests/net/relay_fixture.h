@@ -26,6 +26,12 @@ inline quint16 FreePort()
 class TBroker {
 public:
     explicit TBroker(bool Tls = false) : FTls(Tls) {}
+    // Only this user is let in (a password file made with mosquitto_passwd).
+    void RequireUser(const QString& User, const QString& Password)
+    {
+        FUser = User;
+        FPassword = Password;
+    }
     ~TBroker() { Stop(); }
 
     // Starts Mosquitto and waits until it takes connections; false (with Log()) when it cannot.
@@ -42,8 +48,18 @@ public:
         QFile conf(Path("mosquitto.conf"));
         if (!conf.open(QIODevice::WriteOnly))
             return false;
-        QByteArray text = "listener " + QByteArray::number(FPort) + " 127.0.0.1\n"
-                          "allow_anonymous true\npersistence false\nset_tcp_nodelay true\n";
+        QByteArray text = "listener " + QByteArray::number(FPort) + " 127.0.0.1\npersistence false\nset_tcp_nodelay true\n";
+        if (FUser.isEmpty()) {
+            text += "allow_anonymous true\n";
+        } else {
+            QFile(Path("passwords")).remove();
+            QProcess passwd;
+            passwd.start(QStringLiteral("mosquitto_passwd"), {QStringLiteral("-c"), QStringLiteral("-b"), Path("passwords"), FUser, FPassword});
+            if (!passwd.waitForFinished(10000) || passwd.exitCode() != 0)
+                return false;
+            QFile::setPermissions(Path("passwords"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            text += "allow_anonymous false\npassword_file " + Path("passwords").toUtf8() + "\n";
+        }
         if (FTls)
             text += "cafile " + Path("ca.crt").toUtf8() + "\ncertfile " + Path("server.crt").toUtf8() + "\nkeyfile " +
                     Path("server.key").toUtf8() + "\n";
@@ -130,6 +146,7 @@ private:
     }
 
     bool FTls;
+    QString FUser, FPassword;
     QTemporaryDir FDir;
     quint16 FPort = 0;
     std::unique_ptr<QProcess> FProcess;
