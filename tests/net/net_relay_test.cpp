@@ -346,6 +346,15 @@ TEST_F(RelayGame, AStrangerWhoKnowsTheTopicsCannotForgeReplayOrReorderMessages)
     Pair->Play(6);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(WaitFor([&] { return stranger.SessionBoxes('h').size() >= 4 && stranger.SessionBoxes('j').size() >= 4; }));
+    // What the broker passed on holds neither the code's words nor the game's names.
+    const QString code = Pair->Codes.back();
+    QByteArrayList secrets = {code.toUtf8(), QByteArray("Hostess"), QByteArray("Guest")};
+    for (int part : {1, 2}) // a word of three letters could stand in sealed bytes by chance
+        if (code.section(QLatin1Char('-'), part, part).size() > 3)
+            secrets << code.section(QLatin1Char('-'), part, part).toUtf8();
+    for (const auto& m : stranger.Heard)
+        for (const QByteArray& secret : secrets)
+            EXPECT_FALSE(m.first.contains(secret) || m.second.contains(secret)) << m.first.toStdString();
     const TLudrimMoveRecord record = Pair->Host.Record();
     const int refusedBefore = Pair->HostEnd->Refused() + Pair->JoinerEnd->Refused();
     int sent = 0;
