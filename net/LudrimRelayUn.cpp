@@ -367,6 +367,8 @@ void TLudrimRelayHost::OnConnected()
         return Offer();
     if (FKey.isEmpty() && !FProbing && FPake) // the offer is kept again (a broker that restarted forgot it)
         FMqtt.Publish(FRendezvous + "/h/pake", FPake->Start(), true);
+    if (!FKey.isEmpty() && !FPaired && FPake) // the confirmation may have been lost with the line
+        FMqtt.Publish(FRendezvous + "/h/confirm", LudrimSpake2Confirmation(FKey, FPake->Outbound()));
     if (FPaired && again)
         Knock();
 }
@@ -499,6 +501,10 @@ void TLudrimRelayJoiner::OnConnected()
 {
     if (!FPaired && !FFailed)
         FMqtt.Subscribe(FRendezvous + "/h/+");
+    if (!FPaired && !FFailed && FPake) { // the exchange's answer may have been lost with the line
+        FMqtt.Publish(FRendezvous + "/j/pake", FPake->Start());
+        FMqtt.Publish(FRendezvous + "/j/confirm", LudrimSpake2Confirmation(FKey, FPake->Outbound()));
+    }
     if (FPipe)
         FPipe->Opened();
 }
