@@ -1,11 +1,18 @@
-// The network game: reading and writing messages, and a move's round trip between two games over
-// 127.0.0.1 on the event loop (a host move and the joiner's reply per iteration).
+// The network game: reading and writing messages, and a move's round trip between two games on
+// the event loop (a host move and the joiner's reply per iteration), over 127.0.0.1 directly and
+// through a local Mosquitto broker.
 #include "core/LudrimClassicUn.h"
 #include "core/LudrimGenerateUn.h"
 #include "net/LudrimNetGameUn.h"
+#include "net/LudrimRelayUn.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -57,16 +64,10 @@ bool WaitFor(const std::function<bool()>& condition)
     return true;
 }
 
-void BM_MoveRoundTripLoopback(benchmark::State& state)
+// A host move and the joiner's reply per iteration, between two connected games; a finished game
+// is followed by a new one (the host offers, the joiner accepts).
+void RoundTrips(benchmark::State& state, TLudrimNetGame& host, TLudrimNetGame& joiner)
 {
-    TLudrimNetGame host(QStringLiteral("host")), joiner(QStringLiteral("joiner"));
-    std::uint32_t seed = 1;
-    host.SetBoardMaker([&seed](int side) { return LudrimGenerateBoard(side, ++seed); });
-    QObject::connect(&joiner, &TLudrimNetGame::OfferReceived, [&joiner] { joiner.AnswerOffer(true); });
-    host.SetGame(LudrimGenerateBoard(12, seed), 0);
-    if (!host.Host(0, QStringLiteral("123456"), QHostAddress::LocalHost))
-        return state.SkipWithError("cannot listen on 127.0.0.1");
-    joiner.Join(QStringLiteral("127.0.0.1"), host.Port(), QStringLiteral("123456"));
     if (!WaitFor([&] { return host.IsConnected() && joiner.IsConnected(); }))
         return state.SkipWithError("no connection");
     for (auto _ : state) {
@@ -88,7 +89,71 @@ void BM_MoveRoundTripLoopback(benchmark::State& state)
     host.Leave();
     joiner.Leave();
 }
+
+struct TBenchPair {
+    TLudrimNetGame Host{QStringLiteral("host")};
+    TLudrimNetGame Joiner{QStringLiteral("joiner")};
+    std::uint32_t Seed = 1;
+    TBenchPair()
+    {
+        Host.SetBoardMaker([this](int side) { return LudrimGenerateBoard(side, ++Seed); });
+        QObject::connect(&Joiner, &TLudrimNetGame::OfferReceived, [this] { Joiner.AnswerOffer(true); });
+        Host.SetGame(LudrimGenerateBoard(12, Seed), 0);
+    }
+};
+
+void BM_MoveRoundTripLoopback(benchmark::State& state)
+{
+    TBenchPair pair;
+    if (!pair.Host.Host(0, QStringLiteral("123456"), QHostAddress::LocalHost))
+        return state.SkipWithError("cannot listen on 127.0.0.1");
+    pair.Joiner.Join(QStringLiteral("127.0.0.1"), pair.Host.Port(), QStringLiteral("123456"));
+    RoundTrips(state, pair.Host, pair.Joiner);
+}
 BENCHMARK(BM_MoveRoundTripLoopback)->Unit(benchmark::kMicrosecond);
+
+// The same through a Mosquitto broker started here on 127.0.0.1 (plain, no TLS), each game with
+// its own end of the relay: the move goes host -> broker -> joiner, the reply back the same way.
+void BM_MoveRoundTripThroughLocalBroker(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QFile conf(dir.filePath(QStringLiteral("mosquitto.conf")));
+    if (!conf.open(QIODevice::WriteOnly))
+        return state.SkipWithError("no temporary folder");
+    conf.write("listener " + QByteArray::number(port) + " 127.0.0.1\nallow_anonymous true\npersistence false\nset_tcp_nodelay true\n");
+    conf.close();
+    QProcess broker;
+    broker.start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), conf.fileName()});
+    if (!broker.waitForStarted(5000))
+        return state.SkipWithError("mosquitto does not start");
+    QThread::msleep(300);
+    {
+        TLudrimRelaySettings settings;
+        settings.Host = QStringLiteral("127.0.0.1");
+        settings.Port = port;
+        settings.Tls = false;
+        TBenchPair pair;
+        TLudrimRelayHost hostEnd(settings);
+        QObject::connect(&hostEnd, &TLudrimRelayHost::Offered, [&](const QString& code) {
+            auto* joinerEnd = new TLudrimRelayJoiner(settings, code, &hostEnd);
+            QObject::connect(joinerEnd, &TLudrimRelayEnd::Paired,
+                             [&, joinerEnd] { pair.Joiner.JoinThrough(joinerEnd->Dial(), joinerEnd->HelloCode()); });
+            joinerEnd->Start();
+        });
+        QObject::connect(&hostEnd, &TLudrimRelayEnd::Paired,
+                         [&] { pair.Host.HostThrough(hostEnd.Door(), hostEnd.HelloCode()); });
+        if (!hostEnd.Start())
+            return state.SkipWithError("the broker cannot be reached");
+        RoundTrips(state, pair.Host, pair.Joiner);
+    }
+    broker.terminate(); // by its own process id
+    broker.waitForFinished(3000);
+}
+BENCHMARK(BM_MoveRoundTripThroughLocalBroker)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "core/LudrimGenerateUn.h"
 #include "match/LudrimMatchUn.h"
+#include "match/LudrimRelayMatchUn.h"
 #include "net/LudrimNetGameUn.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,8 @@ public:
     TRunner(const TLudrimNetMatchOptions& Options, std::ostream& Out, std::ostream& Err)
         : FOptions(Options), FOut(Out), FErr(Err),
           FGame(QString::fromLatin1(Options.Host ? "host" : "joiner")),
-          FComputer(Options.Level, Options.MoveTimeMs)
+          FComputer(Options.Level, Options.MoveTimeMs),
+          FRelay(LudrimRelayMatchFor(Options, FGame, Out, Err, [this](const char* why, int code) { Fail(why, code); }))
     {
         QObject::connect(&FGame, &TLudrimNetGame::GameStarted, [this](bool resumed) { Started(resumed); });
         QObject::connect(&FGame, &TLudrimNetGame::PeerMoved, [this](int) { PeerMoved(); });
@@ -81,6 +83,8 @@ private:
             return LudrimGenerateBoard(side, FOptions.Seed + static_cast<std::uint32_t>(FBoard));
         });
         FGame.SetGame(LudrimGenerateBoard(FOptions.Side, FOptions.Seed), 0);
+        if (FRelay)
+            return FRelay->Host();
         if (!FGame.Host(static_cast<quint16>(FOptions.Port), QString::fromStdString(FOptions.Code))) {
             FErr << "ludrim-match: cannot listen: " << FGame.ErrorText().toStdString() << '\n';
             return false;
@@ -91,6 +95,8 @@ private:
 
     void Join()
     {
+        if (FRelay)
+            return FRelay->Join();
         FGame.Join(QString::fromStdString(FOptions.HostName), static_cast<quint16>(FOptions.Port),
                    QString::fromStdString(FOptions.Code));
     }
@@ -199,12 +205,12 @@ private:
         FOut.flush();
     }
 
-    void Fail(const char* why)
+    void Fail(const char* why, int code = 3)
     {
         if (FDone)
             return;
         FErr << "ludrim-match: " << why << '\n';
-        Finish(3);
+        Finish(code);
     }
 
     void Finish(int code)
@@ -227,6 +233,7 @@ private:
     std::ostream& FErr;
     TLudrimNetGame FGame;
     TLudrimComputer FComputer;
+    std::unique_ptr<TLudrimRelayMatch> FRelay;
     QElapsedTimer FSinceContact;
     QElapsedTimer FSinceMove;
     bool FWaitingReply = false;
@@ -258,6 +265,8 @@ bool LudrimIsNetMatch(const std::vector<std::string>& Args)
 
 TLudrimNetMatchOptions LudrimParseNetMatchOptions(const std::vector<std::string>& Args)
 {
+    if (LudrimIsRelayMatch(Args))
+        return LudrimParseRelayMatchOptions(Args);
     const bool host = std::find(Args.begin(), Args.end(), "--host") != Args.end();
     const std::map<std::string, std::string> v =
         host ? LudrimOptionValues(Args, {"--host", "--code", "--level", "--size", "--boards", "--seed", "--movetime", "--wait"},

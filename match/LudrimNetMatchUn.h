@@ -26,6 +26,11 @@ struct TLudrimNetMatchOptions {
     std::uint32_t Seed = 1;
     int WaitSeconds = 60;    // how long a side waits for the other (first join and every rejoin)
     int TimeoutSeconds = 900; // the whole run
+    // Through a relay (LudrimRelayMatchUn): the broker and how to reach it; Code is then the short code.
+    std::string BrokerHost;
+    int BrokerPort = 0;
+    bool Tls = false;
+    std::string CaFile, User, Password;
 };
 
 // True when Args ask for a network match ("--host" or "--join").

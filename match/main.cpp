@@ -2,12 +2,14 @@
 // with --host or --join, one level plays the other over the network.
 #include "match/LudrimMatchUn.h"
 #include "match/LudrimNetMatchUn.h"
+#include "match/LudrimRelayMatchUn.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    const std::string usage = std::string(kLudrimMatchUsage) + "\n" + kLudrimNetMatchUsage;
+    const std::string usage =
+        std::string(kLudrimMatchUsage) + "\n" + kLudrimNetMatchUsage + "\n" + kLudrimRelayMatchUsage;
     return LudrimCommandMain("ludrim-match", usage.c_str(), std::vector<std::string>(argv + 1, argv + argc),
                              [](const std::vector<std::string>& args) {
                                  if (LudrimIsNetMatch(args))

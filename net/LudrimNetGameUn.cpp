@@ -128,10 +128,11 @@ bool TLudrimNetGame::RenewCode(const QString& Code)
 }
 
 quint16 TLudrimNetGame::Port() const { return FServer ? FServer->serverPort() : 0; }
-bool TLudrimNetGame::IsListening() const { return FServer && FServer->isListening(); }
+bool TLudrimNetGame::IsListening() const { return (FServer && FServer->isListening()) || FDoor; }
 
 void TLudrimNetGame::StopListening()
 {
+    CloseDoor();
     if (!FServer)
         return;
     FServer->close();
@@ -145,9 +146,9 @@ void TLudrimNetGame::StopListening()
     FPending.clear();
 }
 
-TLudrimNetLink* TLudrimNetGame::MakeLink(QTcpSocket* Socket)
+TLudrimNetLink* TLudrimNetGame::MakeLink(TLudrimNetPipe* Pipe)
 {
-    auto* link = new TLudrimNetLink(Socket, FTimes, this);
+    auto* link = new TLudrimNetLink(Pipe, FTimes, this);
     connect(link, &TLudrimNetLink::Received, this,
             [this, link](const TLudrimNetMessage& m) { OnReceived(link, m); });
     connect(link, &TLudrimNetLink::Broken, this,
@@ -158,28 +159,40 @@ TLudrimNetLink* TLudrimNetGame::MakeLink(QTcpSocket* Socket)
 
 void TLudrimNetGame::NewConnection()
 {
-    FPending.erase(std::remove(FPending.begin(), FPending.end(), nullptr), FPending.end());
-    while (FServer && FServer->hasPendingConnections()) {
-        TLudrimNetLink* link = MakeLink(FServer->nextPendingConnection());
-        link->SetHelloOnly(true);
-        if (FPeer) {
-            Refuse(link, TLudrimNetReason::Busy, QCoreApplication::translate("TLudrimNet", "A connection was turned away: a game is already running"));
-            continue;
-        }
-        // The oldest waiting connection makes way: the right peer's hello comes one round trip
-        // after its connection, so strangers cannot keep it out by holding connections.
-        FPending.erase(std::remove(FPending.begin(), FPending.end(), nullptr), FPending.end());
-        if (FPending.size() >= kLudrimNetMaxWaiting) {
-            TLudrimNetLink* oldest = FPending.front();
-            FPending.erase(FPending.begin());
-            oldest->Refuse(TLudrimNetReason::Crowded);
-            oldest->deleteLater();
-        }
-        FPending.emplace_back(link);
+    while (FServer && FServer->hasPendingConnections())
+        Admit(MakeLink(FServer->nextPendingConnection()));
+}
+
+// A connection let in: only its hello counts until the handshake, and while a game runs it is
+// turned away.
+void TLudrimNetGame::Admit(TLudrimNetLink* Link)
+{
+    Link->SetHelloOnly(true);
+    if (FPeer) {
+        Refuse(Link, TLudrimNetReason::Busy, QCoreApplication::translate("TLudrimNet", "A connection was turned away: a game is already running"));
+        return;
     }
+    // The oldest waiting connection makes way: the right peer's hello comes one round trip
+    // after its connection, so strangers cannot keep it out by holding connections.
+    FPending.erase(std::remove(FPending.begin(), FPending.end(), nullptr), FPending.end());
+    if (FPending.size() >= kLudrimNetMaxWaiting) {
+        TLudrimNetLink* oldest = FPending.front();
+        FPending.erase(FPending.begin());
+        oldest->Refuse(TLudrimNetReason::Crowded);
+        oldest->deleteLater();
+    }
+    FPending.emplace_back(Link);
 }
 
 void TLudrimNetGame::Join(const QString& HostName, quint16 Port, const QString& Code)
+{
+    auto* socket = new QTcpSocket(this);
+    JoinOver(MakeLink(socket), Code);
+    socket->connectToHost(HostName, Port);
+}
+
+// The joiner's side of a new connection: the hello goes as soon as the line carries bytes.
+void TLudrimNetGame::JoinOver(TLudrimNetLink* Link, const QString& Code)
 {
     if (FPeer) {
         FPeer->Close();
@@ -190,17 +203,18 @@ void TLudrimNetGame::Join(const QString& HostName, quint16 Port, const QString& 
     FState = TState::Hello;
     FPeerRefusal = FOwnRefusal = 0;
     FRefusalText.clear();
-    auto* socket = new QTcpSocket(this);
-    TLudrimNetLink* link = MakeLink(socket);
-    FPeer = link;
-    connect(link, &TLudrimNetLink::Connected, this, [this, link] {
-        TLudrimNetMessage hello = MessageOf(TLudrimNetType::Hello);
-        hello.Code = FCode;
-        hello.Name = FLocalName;
-        link->Send(hello);
+    FPeer = Link;
+    auto hello = [this, Link] {
+        TLudrimNetMessage m = MessageOf(TLudrimNetType::Hello);
+        m.Code = FCode;
+        m.Name = FLocalName;
+        Link->Send(m);
         FState = TState::AwaitStart;
-    });
-    socket->connectToHost(HostName, Port);
+    };
+    if (Link->Carries())
+        hello();
+    else
+        connect(Link, &TLudrimNetLink::Connected, this, hello);
 }
 
 void TLudrimNetGame::HandshakeExpired(TLudrimNetLink* Link)

@@ -29,6 +29,8 @@
 #include <vector>
 
 class QTcpServer;
+class TLudrimNetDoor;
+class TLudrimNetPipe;
 
 constexpr int kLudrimNetMaxWrongCodes = 3;  // wrong join codes checked for one code
 constexpr std::size_t kLudrimNetMaxWaiting = 16; // connections not yet past their hello
@@ -63,6 +65,11 @@ public:
     // Joiner: connects to HostName:Port with Code; the game it keeps (if any) is resumed when the
     // host's game has the same start.
     void Join(const QString& HostName, quint16 Port, const QString& Code);
+
+    // The same over another transport (LudrimNetGameDoorUn): the host takes the pipes Door lets in
+    // (the game does not own the door); the joiner plays over Pipe, which it takes over.
+    bool HostThrough(TLudrimNetDoor* Door, const QString& Code);
+    void JoinThrough(TLudrimNetPipe* Pipe, const QString& Code);
 
     // Plays move Index of the mover's line for the local player; false (nothing changes) unless
     // the game runs, is connected and it is the local player's turn with a legal move.
@@ -126,7 +133,12 @@ private:
     enum class TState : std::uint8_t { Idle, Hello, AwaitStart, AwaitReady, Playing };
 
     void NewConnection();
+    void Admit(TLudrimNetLink* Link);
+    void JoinOver(TLudrimNetLink* Link, const QString& Code);
     TLudrimNetLink* MakeLink(QTcpSocket* Socket);
+    TLudrimNetLink* MakeLink(TLudrimNetPipe* Pipe);
+    void DoorArrived();
+    void CloseDoor();
     void OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& Message);
     void OnBroken(TLudrimNetLink* Link, const QString& Why, bool Bad);
     void OnHello(TLudrimNetLink* Link, const TLudrimNetMessage& Message);
@@ -160,6 +172,7 @@ private:
     TRole FRole = TRole::None;
     TState FState = TState::Idle;
     QTcpServer* FServer = nullptr;
+    QPointer<TLudrimNetDoor> FDoor;
     QPointer<TLudrimNetLink> FPeer;
     std::vector<QPointer<TLudrimNetLink>> FPending; // host: connections not yet past the hello
     std::function<TLudrimPosition(int)> FBoardMaker;

@@ -3,33 +3,29 @@
 #include "net/LudrimNetLinkUn.h"
 
 #include <QCoreApplication>
-#include <QTcpSocket>
 
 namespace {
 constexpr qsizetype kFrameCap = kLudrimNetHeader + kLudrimNetMaxMessage;
 } // namespace
 
 TLudrimNetLink::TLudrimNetLink(QTcpSocket* Socket, const TLudrimNetTimes& Times, QObject* Parent)
-    : QObject(Parent), FSocket(Socket)
+    : TLudrimNetLink(LudrimNetTcpPipe(Socket), Times, Parent)
 {
-    FSocket->setParent(this);
-    FSocket->setReadBufferSize(kFrameCap);
-    connect(FSocket, &QTcpSocket::connected, this, &TLudrimNetLink::Connected);
-    connect(FSocket, &QTcpSocket::readyRead, this, &TLudrimNetLink::ReadSome);
-    connect(FSocket, &QTcpSocket::disconnected, this,
-            [this] { Finish(QCoreApplication::translate("TLudrimNet", "The other side closed the connection"), false); });
-    connect(FSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        if (error != QAbstractSocket::RemoteHostClosedError)
-            Finish(FSocket->errorString(), false);
-        else
-            Finish(QCoreApplication::translate("TLudrimNet", "The other side closed the connection"), false);
-    });
+}
+
+TLudrimNetLink::TLudrimNetLink(TLudrimNetPipe* Pipe, const TLudrimNetTimes& Times, QObject* Parent)
+    : QObject(Parent), FPipe(Pipe)
+{
+    FPipe->setParent(this);
+    connect(FPipe, &TLudrimNetPipe::Connected, this, &TLudrimNetLink::Connected);
+    connect(FPipe, &TLudrimNetPipe::ReadyRead, this, &TLudrimNetLink::ReadSome);
+    connect(FPipe, &TLudrimNetPipe::Broken, this, [this](const QString& why) { Finish(why, false); });
     FHeartbeat.setInterval(Times.HeartbeatMs);
     connect(&FHeartbeat, &QTimer::timeout, this, [this] { Send(TLudrimNetMessage{}); });
     FSilence.setInterval(Times.SilenceMs);
     FSilence.setSingleShot(true);
     connect(&FSilence, &QTimer::timeout, this, [this] {
-        FSocket->abort();
+        FPipe->Abort();
         Finish(QCoreApplication::translate("TLudrimNet", "Nothing was heard from the other side for %1 s").arg(FSilence.interval() / 1000.0), false);
     });
     FHeartbeat.start();
@@ -39,15 +35,17 @@ TLudrimNetLink::TLudrimNetLink(QTcpSocket* Socket, const TLudrimNetTimes& Times,
 TLudrimNetLink::~TLudrimNetLink()
 {
     FClosed = true;
-    if (FSocket)
-        FSocket->disconnect(this);
+    if (FPipe)
+        FPipe->disconnect(this);
 }
 
 void TLudrimNetLink::Send(const TLudrimNetMessage& Message)
 {
-    if (!FClosed && FSocket->state() == QAbstractSocket::ConnectedState)
-        FSocket->write(LudrimNetEncode(Message));
+    if (!FClosed && FPipe->IsOpen())
+        FPipe->Write(LudrimNetEncode(Message));
 }
+
+bool TLudrimNetLink::Carries() const { return !FClosed && FPipe->IsOpen(); }
 
 void TLudrimNetLink::Refuse(TLudrimNetReason Reason, int PeerVersion)
 {
@@ -58,8 +56,7 @@ void TLudrimNetLink::Refuse(TLudrimNetReason Reason, int PeerVersion)
 void TLudrimNetLink::SetHelloOnly(bool HelloOnly)
 {
     FHelloOnly = HelloOnly;
-    if (FSocket)
-        FSocket->setReadBufferSize(HelloOnly ? kLudrimNetHeader + kLudrimNetMaxHello : kFrameCap);
+    FPipe->LimitReadAhead(HelloOnly ? kLudrimNetHeader + kLudrimNetMaxHello : kFrameCap);
 }
 
 void TLudrimNetLink::Close()
@@ -69,29 +66,22 @@ void TLudrimNetLink::Close()
     FClosed = true;
     FHeartbeat.stop();
     FSilence.stop();
-    FSocket->disconnect(this);
-    FSocket->flush();
-    FSocket->disconnectFromHost();
-    // What is still queued is written before the socket goes: it outlives the link if need be.
-    if (FSocket->state() != QAbstractSocket::UnconnectedState && parent()) {
-        FSocket->setParent(parent());
-        connect(FSocket, &QTcpSocket::disconnected, FSocket, &QObject::deleteLater);
-        QTimer::singleShot(5000, FSocket, &QObject::deleteLater);
-    }
+    FPipe->disconnect(this);
+    FPipe->Close();
 }
 
 void TLudrimNetLink::Abort()
 {
-    if (FSocket)
-        FSocket->abort();
+    if (FPipe)
+        FPipe->Abort();
     Finish(QCoreApplication::translate("TLudrimNet", "The connection was cut"), false);
 }
 
 void TLudrimNetLink::ReadSome()
 {
-    while (!FClosed && FSocket->bytesAvailable() > 0) {
+    while (!FClosed && FPipe->BytesAvailable() > 0) {
         const qsizetype cap = FHelloOnly ? kLudrimNetHeader + kLudrimNetMaxHello : kFrameCap;
-        FBuffer += FSocket->read(cap - FBuffer.size());
+        FBuffer += FPipe->Read(cap - FBuffer.size());
         FSilence.start();
         for (;;) {
             const TLudrimNetRead r = LudrimNetRead(FBuffer, cap);

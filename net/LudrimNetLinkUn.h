@@ -1,8 +1,9 @@
 #pragma once
-// One connection of the network game: a TCP socket that carries whole messages, sends a heartbeat
-// and notices silence. Everything runs on the Qt event loop of the thread that made it; nothing
+// One connection of the network game: a pipe (a TCP socket, or a relay's secure channel) that
+// carries whole messages, sends a heartbeat and notices silence. Everything runs on the Qt event loop of the thread that made it; nothing
 // waits. The link never holds more than one frame's worth of a peer's bytes.
 #include "net/LudrimNetMessageUn.h"
+#include "net/LudrimNetPipeUn.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,8 @@ class TLudrimNetLink : public QObject {
 public:
     // Takes over Socket (connected or connecting); the heartbeat and the silence watch start now.
     TLudrimNetLink(QTcpSocket* Socket, const TLudrimNetTimes& Times, QObject* Parent = nullptr);
+    // Takes over Pipe (open or opening).
+    TLudrimNetLink(TLudrimNetPipe* Pipe, const TLudrimNetTimes& Times, QObject* Parent = nullptr);
     ~TLudrimNetLink() override;
 
     void Send(const TLudrimNetMessage& Message);
@@ -34,10 +37,12 @@ public:
     // Closes without a word (what is queued is still written).
     void Close();
     bool IsOpen() const { return !FClosed; }
+    // Carries bytes now (a joiner's line may still be connecting).
+    bool Carries() const;
     // The handshake on this connection is done (the handshake's time limit no longer applies).
     bool Handshaken() const { return FHandshaken; }
     void SetHandshaken() { FHandshaken = true; }
-    QTcpSocket* Socket() const { return FSocket; }
+    TLudrimNetPipe* Pipe() const { return FPipe; }
     // Drops the connection at once, as a cut cable would (tests and the soak use it).
     void Abort();
 
@@ -52,7 +57,7 @@ private:
     void ReadSome();
     void Finish(const QString& Why, bool Bad);
 
-    QPointer<QTcpSocket> FSocket;
+    QPointer<TLudrimNetPipe> FPipe;
     QByteArray FBuffer;
     QTimer FHeartbeat;
     QTimer FSilence;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite:
-#  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests,
+#  1. a Debug build of everything (program, tests, benchmarks), warnings as errors, and all tests
+#     (the network tests start Mosquitto brokers of their own on 127.0.0.1, plain and TLS),
+#     the relay soak (100 games through a local Mosquitto, lines cut, the broker restarted once),
 #     a check that every shipped language translates every text (scripts/check-translations.sh),
 #     that each language's help tells every menu command (scripts/check-help.sh) and that French
 #     texts have their no-break spaces (scripts/check-typography.sh),
@@ -21,6 +23,9 @@ echo "== Debug build and tests (warnings are errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDRIM_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Relay soak: 100 games through a local Mosquitto, lines cut and the broker restarted"
+build/bin/bench_relay_soak --games 100 --size 5 --timeout 300
 
 echo "== Translations: every shipped language complete"
 bash scripts/check-translations.sh

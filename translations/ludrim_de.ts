@@ -591,6 +591,66 @@
         <source>The other side ended the connection (reason %1)</source>
         <translation>Die Gegenseite hat die Verbindung beendet (Grund %1)</translation>
     </message>
+    <message>
+        <source>The connection to the relay was lost</source>
+        <translation>Die Verbindung zum Relais ging verloren</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s TLS settings cannot be used: %1</source>
+        <translation>Die TLS-Einstellungen des Relais sind nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>The relay refused the connection: %1</source>
+        <translation>Das Relais hat die Verbindung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the relay is closed</source>
+        <translation>Die Verbindung zum Relais ist geschlossen</translation>
+    </message>
+    <message>
+        <source>A message of the other side was lost or came out of order</source>
+        <translation>Eine Nachricht der Gegenseite ging verloren oder kam in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>A message that came before was sent again</source>
+        <translation>Eine bereits empfangene Nachricht wurde erneut gesendet</translation>
+    </message>
+    <message>
+        <source>A message not sealed by the other side was turned away</source>
+        <translation>Eine Nachricht, die nicht von der Gegenseite versiegelt wurde, wurde abgewiesen</translation>
+    </message>
+    <message>
+        <source>%1; the relay is being reached again</source>
+        <translation>%1; die Verbindung zum Relais wird neu aufgebaut</translation>
+    </message>
+    <message>
+        <source>The game left the relay</source>
+        <translation>Das Spiel hat das Relais verlassen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 turned away so far)</source>
+        <translation>%1 (bisher %2 abgewiesen)</translation>
+    </message>
+    <message>
+        <source>A message that is not the key exchange was turned away</source>
+        <translation>Eine Nachricht, die nicht zum Schlüsselaustausch gehört, wurde abgewiesen</translation>
+    </message>
+    <message>
+        <source>A message of an earlier connection was turned away</source>
+        <translation>Eine Nachricht einer früheren Verbindung wurde abgewiesen</translation>
+    </message>
+    <message>
+        <source>The other side joined again</source>
+        <translation>Die Gegenseite ist erneut beigetreten</translation>
+    </message>
+    <message>
+        <source>The game joined again</source>
+        <translation>Das Spiel ist erneut beigetreten</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s connection to the relay was made again</source>
+        <translation>Die Verbindung der Gegenseite zum Relais wurde neu aufgebaut</translation>
+    </message>
 </context>
 <context>
     <name>TStream</name>

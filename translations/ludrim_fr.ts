@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>%1 took row %2, column %3: %4; score %5 to %6</source>
-        <translation>%1 a pris ligne %2, colonne %3 : %4 ; score %5 à %6</translation>
+        <translation>%1 a pris ligne %2, colonne %3&#xa0;: %4&#xa0;; score %5 à %6</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
@@ -233,35 +233,35 @@
     </message>
     <message>
         <source>Stopped!</source>
-        <translation>Arrêtée !</translation>
+        <translation>Arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Game over: %1; final score %2 to %3</source>
-        <translation>Partie terminée : %1 ; score final %2 à %3</translation>
+        <translation>Partie terminée&#xa0;: %1&#xa0;; score final %2 à %3</translation>
     </message>
     <message>
         <source>%1: %2, %3: %4</source>
-        <translation>%1 : %2, %3 : %4</translation>
+        <translation>%1&#xa0;: %2, %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>last cell value: %1</source>
-        <translation>dernière valeur : %1</translation>
+        <translation>dernière valeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Game over: %1</source>
-        <translation>Partie terminée : %1</translation>
+        <translation>Partie terminée&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1&apos;s turn, moves available: %2</source>
-        <translation>Au tour de %1, coups possibles : %2</translation>
+        <translation>Au tour de %1, coups possibles&#xa0;: %2</translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>column %1: %2</source>
-        <translation>colonne %1 : %2</translation>
+        <translation>colonne %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -590,6 +590,66 @@
     <message>
         <source>The other side ended the connection (reason %1)</source>
         <translation>L&apos;autre côté a mis fin à la connexion (raison %1)</translation>
+    </message>
+    <message>
+        <source>The connection to the relay was lost</source>
+        <translation>La connexion au relais a été perdue</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s TLS settings cannot be used: %1</source>
+        <translation>Les réglages TLS du relais ne peuvent pas être utilisés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The relay refused the connection: %1</source>
+        <translation>Le relais a refusé la connexion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the relay is closed</source>
+        <translation>La connexion au relais est fermée</translation>
+    </message>
+    <message>
+        <source>A message of the other side was lost or came out of order</source>
+        <translation>Un message de l&apos;autre côté a été perdu ou est arrivé dans le désordre</translation>
+    </message>
+    <message>
+        <source>A message that came before was sent again</source>
+        <translation>Un message déjà reçu a été envoyé de nouveau</translation>
+    </message>
+    <message>
+        <source>A message not sealed by the other side was turned away</source>
+        <translation>Un message que l&apos;autre côté n&apos;a pas scellé a été refusé</translation>
+    </message>
+    <message>
+        <source>%1; the relay is being reached again</source>
+        <translation>%1&#xa0;; la connexion au relais est en cours de rétablissement</translation>
+    </message>
+    <message>
+        <source>The game left the relay</source>
+        <translation>La partie a quitté le relais</translation>
+    </message>
+    <message>
+        <source>%1 (%2 turned away so far)</source>
+        <translation>%1 (%2 refusés jusqu&apos;ici)</translation>
+    </message>
+    <message>
+        <source>A message that is not the key exchange was turned away</source>
+        <translation>Un message qui n&apos;appartient pas à l&apos;échange de clés a été refusé</translation>
+    </message>
+    <message>
+        <source>A message of an earlier connection was turned away</source>
+        <translation>Un message d&apos;une connexion précédente a été refusé</translation>
+    </message>
+    <message>
+        <source>The other side joined again</source>
+        <translation>L&apos;autre côté a rejoint la partie de nouveau</translation>
+    </message>
+    <message>
+        <source>The game joined again</source>
+        <translation>La partie a été rejointe de nouveau</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s connection to the relay was made again</source>
+        <translation>La connexion de l&apos;autre côté au relais a été rétablie</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "prefs/RelaySettingsUn.h"
 #include "prefs/SettingsUn.h"
 #include "tests/support/ini_testfiles.h"
 #include "tests/support/RewriteCounter.h"
@@ -171,3 +172,31 @@ TEST(ProgramFolder, ConfigurationFolderUnlessTheMarkerStandsBesideTheExecutable)
 }
 
 } // namespace
+
+TEST_F(SettingsTest, TheRelayIsKeptBesideTheOtherKeysAndBadValuesTakeTheirDefaults)
+{
+    WriteAll(file, "[Details]\nPlayer1Name=Ann\n[Network]\nPort=5000\n");
+    const TLudrimRelayPrefs defaults = LoadRelayPrefs(folder);
+    EXPECT_EQ(defaults.Host, "broker.hivemq.com");
+    EXPECT_EQ(defaults.Port, 8883);
+    EXPECT_TRUE(defaults.Tls);
+    TLudrimRelayPrefs mine;
+    mine.Host = "mqtt.example.org";
+    mine.Port = 1883;
+    mine.Tls = false;
+    mine.User = "ann";
+    mine.Password = "s3cret";
+    SaveRelayPrefs(mine, folder);
+    const TLudrimRelayPrefs read = LoadRelayPrefs(folder);
+    EXPECT_EQ(read.Host, "mqtt.example.org");
+    EXPECT_EQ(read.Port, 1883);
+    EXPECT_FALSE(read.Tls);
+    EXPECT_EQ(read.User, "ann");
+    EXPECT_EQ(read.Password, "s3cret");
+    EXPECT_NE(ReadAll(file).find("Player1Name=Ann\n"), std::string::npos);
+    EXPECT_EQ(LoadNetSettings(folder).Port, 5000);
+    WriteAll(file, "[Network]\nBrokerHost=a b\nBrokerPort=70000\n");
+    const TLudrimRelayPrefs bad = LoadRelayPrefs(folder);
+    EXPECT_EQ(bad.Host, "broker.hivemq.com");
+    EXPECT_EQ(bad.Port, 8883);
+}
