@@ -497,19 +497,19 @@
     </message>
     <message>
         <source>The other side&apos;s record does not follow the rules; this game is kept as it was</source>
-        <translation>Die Aufzeichnung der Gegenseite folgt nicht den Regeln; dieses Spiel bleibt, wie es war</translation>
+        <translation>Die Zugliste der Gegenstelle folgt nicht den Regeln; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>The other side&apos;s record holds moves of your player that you did not make; this game is kept as it was</source>
-        <translation>Die Aufzeichnung der Gegenseite enthält Züge Ihres Spielers, die Sie nicht gemacht haben; dieses Spiel bleibt, wie es war</translation>
+        <translation>Die Zugliste der Gegenstelle enthält Züge Ihres Spielers, die Sie nicht gemacht haben; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>The other side&apos;s record says that your player gave up, which you did not; this game is kept as it was</source>
-        <translation>Die Aufzeichnung der Gegenseite sagt, Ihr Spieler habe aufgegeben, was Sie nicht getan haben; dieses Spiel bleibt, wie es war</translation>
+        <translation>Laut der Zugliste der Gegenstelle hat Ihr Spieler aufgegeben, was Sie nicht getan haben; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>The two sides&apos; records of this game differ; this game is kept as it was</source>
-        <translation>Die Aufzeichnungen dieses Spiels sind auf beiden Seiten verschieden; dieses Spiel bleibt, wie es war</translation>
+        <translation>Die beiden Zuglisten dieses Spiels stimmen nicht überein; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>A connection was turned away: a game is already running</source>
@@ -525,27 +525,27 @@
     </message>
     <message>
         <source>Someone may be guessing the join code: %1 wrong codes were tried. No code is taken until you offer the game again with a new code</source>
-        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: %1 falsche Codes wurden versucht. Kein Code wird angenommen, bis Sie das Spiel mit einem neuen Code wieder anbieten</translation>
+        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: Es wurden %1 falsche Codes eingegeben. Bis Sie das Spiel mit einem neuen Code wieder anbieten, wird kein Code angenommen</translation>
     </message>
     <message>
         <source>The message is nested deeper than the game&apos;s messages</source>
-        <translation>Die Nachricht ist tiefer verschachtelt als die Nachrichten des Spiels</translation>
+        <translation>Die Nachricht ist tiefer verschachtelt als jede Nachricht des Spiels</translation>
     </message>
     <message>
         <source>The message holds a number that does not fit</source>
-        <translation>Die Nachricht enthält eine Zahl, die nicht passt</translation>
+        <translation>Die Nachricht enthält eine Zahl außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>The first message is longer than a hello</source>
-        <translation>Die erste Nachricht ist länger als ein Gruß</translation>
+        <translation>Die erste Nachricht ist länger, als eine Anmeldung sein kann</translation>
     </message>
     <message>
         <source>The other side runs an older version of the game&apos;s protocol (%1; this program speaks %2)</source>
-        <translation>Die Gegenseite verwendet eine ältere Version des Protokolls (%1; dieses Programm spricht %2)</translation>
+        <translation>Die Gegenstelle spricht eine ältere Version des Spielprotokolls (%1; dieses Programm spricht %2)</translation>
     </message>
     <message>
         <source>The host takes no join code now: too many wrong codes were tried. Ask the host&apos;s player to offer the game again with a new code</source>
-        <translation>Der Anbieter nimmt zurzeit keinen Beitrittscode an: Zu viele falsche Codes wurden versucht. Bitten Sie den Spieler des Anbieters, das Spiel mit einem neuen Code wieder anzubieten</translation>
+        <translation>Der Anbieter nimmt zurzeit keinen Beitrittscode an: Es wurden zu viele falsche Codes eingegeben. Bitten Sie den anderen Spieler, das Spiel mit einem neuen Code wieder anzubieten</translation>
     </message>
     <message>
         <source>A game is already running there with another player</source>
@@ -553,43 +553,43 @@
     </message>
     <message>
         <source>The host had too many connections waiting and dropped this one</source>
-        <translation>Beim Anbieter warteten zu viele Verbindungen; er hat diese getrennt</translation>
+        <translation>Beim Anbieter warteten zu viele Verbindungen; diese wurde getrennt</translation>
     </message>
     <message>
         <source>The handshake was not finished within the other side&apos;s time limit</source>
-        <translation>Die Anmeldung wurde nicht innerhalb der Frist der Gegenseite beendet</translation>
+        <translation>Die Anmeldung wurde nicht innerhalb der Frist der Gegenstelle abgeschlossen</translation>
     </message>
     <message>
         <source>The other side did not understand this side&apos;s message</source>
-        <translation>Die Gegenseite hat die Nachricht dieser Seite nicht verstanden</translation>
+        <translation>Die Gegenstelle hat die Nachricht dieses Programms nicht verstanden</translation>
     </message>
     <message>
         <source>The other side took this side&apos;s message to be out of order</source>
-        <translation>Für die Gegenseite kam die Nachricht dieser Seite in falscher Reihenfolge</translation>
+        <translation>Für die Gegenstelle kam die Nachricht dieses Programms in falscher Reihenfolge</translation>
     </message>
     <message>
         <source>The other side refused this side&apos;s move or resignation: its game differs</source>
-        <translation>Die Gegenseite hat den Zug oder die Aufgabe dieser Seite abgelehnt: Ihr Spiel ist anders</translation>
+        <translation>Die Gegenstelle hat den Zug oder die Aufgabe dieses Programms abgelehnt, da ihr Spiel abweicht</translation>
     </message>
     <message>
         <source>The other side&apos;s record of this game differs from this side&apos;s; this game is kept as it was</source>
-        <translation>Die Aufzeichnung dieses Spiels auf der Gegenseite weicht von der dieser Seite ab; dieses Spiel bleibt, wie es war</translation>
+        <translation>Die Zugliste der Gegenstelle für dieses Spiel weicht von der dieses Programms ab; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>The other side found this side&apos;s record against the rules; this game is kept as it was</source>
-        <translation>Die Gegenseite fand die Aufzeichnung dieser Seite regelwidrig; dieses Spiel bleibt, wie es war</translation>
+        <translation>Die Gegenstelle hält die Zugliste dieses Programms für regelwidrig; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>The other side refused this side&apos;s record: it holds moves of the other side&apos;s player that the other side does not have; this game is kept as it was</source>
-        <translation>Die Gegenseite hat die Aufzeichnung dieser Seite abgelehnt: Sie enthält Züge des Spielers der Gegenseite, die die Gegenseite nicht hat; dieses Spiel bleibt, wie es war</translation>
+        <translation>Die Gegenstelle hat die Zugliste dieses Programms abgelehnt, weil darin Züge ihres eigenen Spielers stehen, die sie nicht hat; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>The other side refused this side&apos;s record: it says that the other side&apos;s player gave up; this game is kept as it was</source>
-        <translation>Die Gegenseite hat die Aufzeichnung dieser Seite abgelehnt: Sie sagt, der Spieler der Gegenseite habe aufgegeben; dieses Spiel bleibt, wie es war</translation>
+        <translation>Die Gegenstelle hat die Zugliste dieses Programms abgelehnt, weil darin steht, dass ihr Spieler aufgegeben hat; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>The other side ended the connection (reason %1)</source>
-        <translation>Die Gegenseite hat die Verbindung beendet (Grund %1)</translation>
+        <translation>Die Gegenstelle hat die Verbindung beendet (Grund %1)</translation>
     </message>
     <message>
         <source>The connection to the relay was lost</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>One deviation either side</source>
-        <translation>Eine Abweichung zu beiden Seiten</translation>
+        <translation>Eine Abweichung nach oben und unten</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1001,15 +1001,15 @@
     </message>
     <message>
         <source>Any size</source>
-        <translation>Jede Größe</translation>
+        <translation>Alle Größen</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation>Grö&amp;ße:</translation>
+        <translation>&amp;Brettgröße:</translation>
     </message>
     <message>
         <source>Any result</source>
-        <translation>Jedes Ergebnis</translation>
+        <translation>Alle Ergebnisse</translation>
     </message>
     <message>
         <source>Won</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>Any time</source>
-        <translation>Jederzeit</translation>
+        <translation>Gesamter Zeitraum</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>Last year</source>
-        <translation>Letztes Jahr</translation>
+        <translation>Letzte 12 Monate</translation>
     </message>
     <message>
         <source>P&amp;eriod:</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>a part of a name</source>
-        <translation>ein Teil eines Namens</translation>
+        <translation>Name oder Namensteil</translation>
     </message>
     <message>
         <source>&amp;Search names:</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation>E&amp;xportieren...</translation>
+        <translation>E&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Average difference</source>
-        <translation>Mittlerer Abstand</translation>
+        <translation>Mittlere Punktedifferenz</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
@@ -1101,11 +1101,11 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation>Alle</translation>
+        <translation>Alle Spieler</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation>Jeder</translation>
+        <translation>Alle Gegner</translation>
     </message>
     <message>
         <source>Computer (%1)</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>No game of a person has been kept yet.</source>
-        <translation>Noch ist kein Spiel einer Person aufbewahrt.</translation>
+        <translation>Es wurde noch kein Spiel einer Person aufbewahrt.</translation>
     </message>
     <message>
         <source>Rating %1 ± %2 after %3 games</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>Won, opponent resigned</source>
-        <translation>Gewonnen, Gegner gab auf</translation>
+        <translation>Gewonnen, Gegner hat aufgegeben</translation>
     </message>
 </context>
 <context>
@@ -1220,7 +1220,7 @@
     </message>
     <message>
         <source>%1 wrong codes: someone may be guessing</source>
-        <translation>%1 falsche Codes: Vielleicht rät jemand</translation>
+        <translation>%1 falsche Codes: Vielleicht versucht jemand zu raten</translation>
     </message>
     <message>
         <source>&amp;New Code</source>
@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>Games...</source>
-        <translation>Spiele...</translation>
+        <translation>Spiele…</translation>
     </message>
     <message>
         <source>every finished game, to look at again, and the players&apos; ratings</source>
@@ -1630,19 +1630,19 @@
     </message>
     <message>
         <source>Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code</source>
-        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: Zurzeit wird kein Code angenommen. Spiel anbieten... bietet dieses Spiel mit einem neuen Code wieder an</translation>
+        <translation>Vielleicht versucht jemand, den Beitrittscode zu erraten: Zurzeit wird kein Code angenommen. Spiel anbieten… bietet dieses Spiel mit einem neuen Code wieder an</translation>
     </message>
     <message>
         <source>the other player</source>
-        <translation>den anderen Spieler</translation>
+        <translation>dem anderen Spieler</translation>
     </message>
     <message>
         <source>What %1 sent was refused; your game is kept as it was</source>
-        <translation>Was %1 gesendet hat, wurde abgelehnt; Ihr Spiel bleibt, wie es war</translation>
+        <translation>Was von %1 kam, wurde abgelehnt; Ihr Spiel bleibt, wie es war</translation>
     </message>
     <message>
         <source>%1 refused this game; your game is kept as it was</source>
-        <translation>%1 hat dieses Spiel abgelehnt; Ihr Spiel bleibt, wie es war</translation>
+        <translation>Dieses Spiel wurde von %1 abgelehnt; Ihr Spiel bleibt, wie es war</translation>
     </message>
 </context>
 <context>
@@ -1736,7 +1736,7 @@
     </message>
     <message>
         <source>Board</source>
-        <translation>Spielbrett</translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -1768,11 +1768,11 @@
     </message>
     <message>
         <source>one move back (Left)</source>
-        <translation>einen Zug zurück (Links)</translation>
+        <translation>einen Zug zurück (Pfeil links)</translation>
     </message>
     <message>
         <source>one move forward (Right)</source>
-        <translation>einen Zug vor (Rechts)</translation>
+        <translation>einen Zug vor (Pfeil rechts)</translation>
     </message>
     <message>
         <source>the last position (End)</source>

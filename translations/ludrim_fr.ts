@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>The history of games was damaged. It has been kept as %1 and a new history begun.</source>
-        <translation>L&apos;historique des parties était endommagé. Il a été gardé sous %1 et un nouvel historique a commencé.</translation>
+        <translation>L&apos;historique des parties était endommagé. Il a été gardé sous %1 et un nouvel historique a été commencé.</translation>
     </message>
 </context>
 <context>
@@ -497,19 +497,19 @@
     </message>
     <message>
         <source>The other side&apos;s record does not follow the rules; this game is kept as it was</source>
-        <translation>L&apos;enregistrement de l&apos;autre côté ne suit pas les règles&#xa0;; cette partie reste telle quelle</translation>
+        <translation>La liste des coups de l&apos;autre joueur ne respecte pas les règles&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side&apos;s record holds moves of your player that you did not make; this game is kept as it was</source>
-        <translation>L&apos;enregistrement de l&apos;autre côté contient des coups de votre joueur que vous n&apos;avez pas joués&#xa0;; cette partie reste telle quelle</translation>
+        <translation>La liste des coups de l&apos;autre joueur vous attribue des coups que vous n&apos;avez pas joués&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side&apos;s record says that your player gave up, which you did not; this game is kept as it was</source>
-        <translation>L&apos;enregistrement de l&apos;autre côté dit que votre joueur a abandonné, ce que vous n&apos;avez pas fait&#xa0;; cette partie reste telle quelle</translation>
+        <translation>La liste des coups de l&apos;autre joueur indique que vous avez abandonné, alors que ce n&apos;est pas le cas&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The two sides&apos; records of this game differ; this game is kept as it was</source>
-        <translation>Les enregistrements de cette partie diffèrent des deux côtés&#xa0;; cette partie reste telle quelle</translation>
+        <translation>Les listes des coups de cette partie diffèrent d&apos;une machine à l&apos;autre&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>A connection was turned away: a game is already running</source>
@@ -521,15 +521,15 @@
     </message>
     <message>
         <source>A connection was turned away: the join code was wrong</source>
-        <translation>Une connexion a été refusée&#xa0;: le code d&apos;accès était faux</translation>
+        <translation>Une connexion a été refusée&#xa0;: le code d&apos;accès était incorrect</translation>
     </message>
     <message>
         <source>Someone may be guessing the join code: %1 wrong codes were tried. No code is taken until you offer the game again with a new code</source>
-        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: %1 codes faux ont été essayés. Aucun code n&apos;est accepté tant que vous n&apos;offrez pas la partie à nouveau avec un nouveau code</translation>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: %1 codes incorrects ont été essayés. Aucun code ne sera accepté tant que vous ne proposerez pas à nouveau la partie avec un autre code</translation>
     </message>
     <message>
         <source>The message is nested deeper than the game&apos;s messages</source>
-        <translation>Le message est imbriqué plus profondément que les messages du jeu</translation>
+        <translation>Le message est imbriqué plus profondément qu&apos;aucun message du jeu</translation>
     </message>
     <message>
         <source>The message holds a number that does not fit</source>
@@ -537,19 +537,19 @@
     </message>
     <message>
         <source>The first message is longer than a hello</source>
-        <translation>Le premier message est plus long qu&apos;un salut</translation>
+        <translation>Le premier message est trop long pour une présentation</translation>
     </message>
     <message>
         <source>The other side runs an older version of the game&apos;s protocol (%1; this program speaks %2)</source>
-        <translation>L&apos;autre côté utilise une version plus ancienne du protocole du jeu (%1&#xa0;; ce programme parle la %2)</translation>
+        <translation>L&apos;autre programme parle une version plus ancienne du protocole du jeu (%1&#xa0;; ce programme parle %2)</translation>
     </message>
     <message>
         <source>The host takes no join code now: too many wrong codes were tried. Ask the host&apos;s player to offer the game again with a new code</source>
-        <translation>L&apos;hôte n&apos;accepte aucun code d&apos;accès pour l&apos;instant&#xa0;: trop de codes faux ont été essayés. Demandez au joueur de l&apos;hôte d&apos;offrir la partie à nouveau avec un nouveau code</translation>
+        <translation>L&apos;hôte n&apos;accepte aucun code d&apos;accès pour l&apos;instant&#xa0;: trop de codes incorrects ont été essayés. Demandez à l&apos;autre joueur de proposer à nouveau la partie avec un autre code</translation>
     </message>
     <message>
         <source>A game is already running there with another player</source>
-        <translation>Une partie est déjà en cours là-bas avec un autre joueur</translation>
+        <translation>L&apos;hôte a déjà une partie en cours avec un autre joueur</translation>
     </message>
     <message>
         <source>The host had too many connections waiting and dropped this one</source>
@@ -557,39 +557,39 @@
     </message>
     <message>
         <source>The handshake was not finished within the other side&apos;s time limit</source>
-        <translation>La prise de contact n&apos;a pas été terminée dans le délai de l&apos;autre côté</translation>
+        <translation>La présentation n&apos;a pas été achevée dans le délai accordé par l&apos;autre programme</translation>
     </message>
     <message>
         <source>The other side did not understand this side&apos;s message</source>
-        <translation>L&apos;autre côté n&apos;a pas compris le message de ce côté-ci</translation>
+        <translation>L&apos;autre programme n&apos;a pas compris le message de ce programme</translation>
     </message>
     <message>
         <source>The other side took this side&apos;s message to be out of order</source>
-        <translation>Pour l&apos;autre côté, le message de ce côté-ci est arrivé hors de son tour</translation>
+        <translation>Pour l&apos;autre programme, le message de ce programme est arrivé hors tour</translation>
     </message>
     <message>
         <source>The other side refused this side&apos;s move or resignation: its game differs</source>
-        <translation>L&apos;autre côté a refusé le coup ou l&apos;abandon de ce côté-ci&#xa0;: sa partie est différente</translation>
+        <translation>L&apos;autre joueur a refusé votre coup ou votre abandon&#xa0;: sa partie est différente</translation>
     </message>
     <message>
         <source>The other side&apos;s record of this game differs from this side&apos;s; this game is kept as it was</source>
-        <translation>L&apos;enregistrement de cette partie de l&apos;autre côté diffère de celui de ce côté-ci&#xa0;; cette partie reste telle quelle</translation>
+        <translation>La liste des coups de l&apos;autre joueur diffère de la vôtre&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side found this side&apos;s record against the rules; this game is kept as it was</source>
-        <translation>L&apos;autre côté a trouvé l&apos;enregistrement de ce côté-ci contraire aux règles&#xa0;; cette partie reste telle quelle</translation>
+        <translation>L&apos;autre joueur a jugé votre liste des coups contraire aux règles&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side refused this side&apos;s record: it holds moves of the other side&apos;s player that the other side does not have; this game is kept as it was</source>
-        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci&#xa0;: il contient des coups du joueur de l&apos;autre côté que l&apos;autre côté n&apos;a pas&#xa0;; cette partie reste telle quelle</translation>
+        <translation>L&apos;autre joueur a refusé votre liste des coups&#xa0;: elle contient des coups de son camp qui ne figurent pas dans la sienne&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side refused this side&apos;s record: it says that the other side&apos;s player gave up; this game is kept as it was</source>
-        <translation>L&apos;autre côté a refusé l&apos;enregistrement de ce côté-ci&#xa0;: il dit que le joueur de l&apos;autre côté a abandonné&#xa0;; cette partie reste telle quelle</translation>
+        <translation>L&apos;autre joueur a refusé votre liste des coups&#xa0;: elle indique qu&apos;il a abandonné&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
         <source>The other side ended the connection (reason %1)</source>
-        <translation>L&apos;autre côté a mis fin à la connexion (raison %1)</translation>
+        <translation>L&apos;autre programme a mis fin à la connexion (motif %1)</translation>
     </message>
     <message>
         <source>The connection to the relay was lost</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>One deviation either side</source>
-        <translation>Un écart de chaque côté</translation>
+        <translation>Un écart de part et d&apos;autre</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Any size</source>
-        <translation>Toute taille</translation>
+        <translation>Toutes les tailles</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>Any result</source>
-        <translation>Tout résultat</translation>
+        <translation>Tous les résultats</translation>
     </message>
     <message>
         <source>Won</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>Any time</source>
-        <translation>Toute date</translation>
+        <translation>Toutes les dates</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1049,15 +1049,15 @@
     </message>
     <message>
         <source>Last year</source>
-        <translation>Dernière année</translation>
+        <translation>12 derniers mois</translation>
     </message>
     <message>
         <source>P&amp;eriod:</source>
-        <translation>P&amp;ériode&#xa0;:</translation>
+        <translation>Pé&amp;riode&#xa0;:</translation>
     </message>
     <message>
         <source>a part of a name</source>
-        <translation>une partie d&apos;un nom</translation>
+        <translation>tout ou partie d&apos;un nom</translation>
     </message>
     <message>
         <source>&amp;Search names:</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation>E&amp;xporter...</translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Average difference</source>
-        <translation>Écart moyen</translation>
+        <translation>Écart de score moyen</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
@@ -1101,11 +1101,11 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation>Tout le monde</translation>
+        <translation>Tous les joueurs</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation>Quiconque</translation>
+        <translation>Tous les adversaires</translation>
     </message>
     <message>
         <source>Computer (%1)</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>No game of a person has been kept yet.</source>
-        <translation>Aucune partie d&apos;une personne n&apos;a encore été gardée.</translation>
+        <translation>Aucune partie jouée par une personne n&apos;a encore été gardée.</translation>
     </message>
     <message>
         <source>Rating %1 ± %2 after %3 games</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>Won, opponent resigned</source>
-        <translation>Gagnée, abandon adverse</translation>
+        <translation>Gagnée par abandon</translation>
     </message>
 </context>
 <context>
@@ -1220,7 +1220,7 @@
     </message>
     <message>
         <source>%1 wrong codes: someone may be guessing</source>
-        <translation>%1 codes faux&#xa0;: quelqu&apos;un devine peut-être</translation>
+        <translation>%1 codes incorrects&#xa0;: quelqu&apos;un essaie peut-être de deviner</translation>
     </message>
     <message>
         <source>&amp;New Code</source>
@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>Games...</source>
-        <translation>Parties...</translation>
+        <translation>Parties…</translation>
     </message>
     <message>
         <source>every finished game, to look at again, and the players&apos; ratings</source>
@@ -1626,11 +1626,11 @@
     </message>
     <message>
         <source>The game is offered again. The new join code is %1</source>
-        <translation>La partie est offerte à nouveau. Le nouveau code d&apos;accès est %1</translation>
+        <translation>La partie est de nouveau proposée. Le nouveau code d&apos;accès est %1</translation>
     </message>
     <message>
         <source>Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code</source>
-        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: aucun code n&apos;est accepté pour l&apos;instant. Héberger une partie... offre cette partie à nouveau avec un nouveau code</translation>
+        <translation>Quelqu&apos;un essaie peut-être de deviner le code d&apos;accès&#xa0;: aucun code n&apos;est accepté pour l&apos;instant. Héberger une partie… propose de nouveau cette partie avec un autre code</translation>
     </message>
     <message>
         <source>the other player</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>%1 refused this game; your game is kept as it was</source>
-        <translation>%1 a refusé cette partie&#xa0;; votre partie reste telle quelle</translation>
+        <translation>Cette partie a été refusée par %1&#xa0;; votre partie reste telle quelle</translation>
     </message>
 </context>
 <context>
@@ -1768,11 +1768,11 @@
     </message>
     <message>
         <source>one move back (Left)</source>
-        <translation>un coup en arrière (Gauche)</translation>
+        <translation>un coup en arrière (Flèche gauche)</translation>
     </message>
     <message>
         <source>one move forward (Right)</source>
-        <translation>un coup en avant (Droite)</translation>
+        <translation>un coup en avant (Flèche droite)</translation>
     </message>
     <message>
         <source>the last position (End)</source>
