@@ -321,7 +321,7 @@ def play():
     # What a listener was told without looking: turns, moves, the frame's cells and the result.
     told = {
         "turn texts": heard_any("object:property-change:accessible-name", "label", r".+'s turn - .+"),
-        "moves": heard_any("object:property-change:accessible-description", "canvas", r".+ took row \d+, column \d+, -?\d+"),
+        "moves": heard_any("object:property-change:accessible-description", "table", r".+ took row \d+, column \d+, -?\d+"),
         "focused cells": heard_any("object:state-changed:focused", "table cell", r"row \d+, column \d+, .+"),
         "scores": heard_any("object:property-change:accessible-name", "label", r".+: -?\d+"),
         "result": heard_any("object:property-change:accessible-name", "label", r".+ (beat|drawn with) .+"),

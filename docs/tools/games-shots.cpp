@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -73,10 +74,11 @@ void FillHistory(const QString& path)
         // Ann wins more as the months go on; now and then she gives up.
         const int roll = static_cast<int>(random() % 100);
         g.Result = roll < 25 + k ? lgrPlayer1Won : roll < 30 + k ? lgrDraw : roll < 90 ? lgrPlayer2Won : lgrPlayer1GivenUp;
-        g.Scores[0] = s.Position().Score(g.Result == lgrPlayer1Won ? 0 : 1);
-        g.Scores[1] = s.Position().Score(g.Result == lgrPlayer1Won ? 1 : 0);
-        if (g.Result == lgrDraw)
-            g.Scores[1] = g.Scores[0];
+        // The winner has the higher score (a resignation leaves the scores as they stood).
+        const int high = std::max(s.Position().Score(0), s.Position().Score(1));
+        const int low = std::min(s.Position().Score(0), s.Position().Score(1));
+        g.Scores[0] = g.Result == lgrPlayer1Won || g.Result == lgrDraw ? high : low;
+        g.Scores[1] = g.Result == lgrPlayer1Won ? low : high;
         g.Moves = s.Position().MovesMade();
         g.GameFile = LudrimGameFileBytes(
             LudrimGameFileDataOf(s, LudrimPaintedFileCells(s.Position(), 0x008000, 0xff0000), Now()));
