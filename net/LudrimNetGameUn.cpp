@@ -259,7 +259,10 @@ void TLudrimNetGame::DropPeer(const QString& Why)
         return;
     FPeer = nullptr;
     FState = TState::Idle;
+    // An offer not seen through on both sides before the cut is dropped on both: the joiner that
+    // said yes keeps its game, which the host resumes, and the host may offer again.
     FOfferSent = FOfferReceived = 0;
+    FExpectStart = false;
     link->Close();
     link->deleteLater();
     emit Lost(FPeerName, Why);

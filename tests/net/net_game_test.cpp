@@ -94,6 +94,28 @@ TEST_P(NetGame, ResignationMadeAsTheLineIsCutIsKeptOnResuming)
     EXPECT_TRUE(Pair.SameGame());
 }
 
+// Guards the resume after a yes the host never heard: the joiner keeps its game and the host's
+// record of it (with the joiner's own moves) is not taken for a forgery.
+TEST_P(NetGame, NewGameAcceptedAsTheLineIsCutResumesTheOldGame)
+{
+    ASSERT_TRUE(Pair.Join());
+    int offered = 0;
+    QObject::connect(&Pair.Joiner, &TLudrimNetGame::OfferReceived, [&](int size) { offered = size; });
+    Pair.Play(4);
+    ASSERT_TRUE(WaitFor([this] { return Pair.SameGame(); }));
+    ASSERT_TRUE(Pair.Host.Offer(6));
+    ASSERT_TRUE(WaitFor([&] { return offered == 6; }));
+    ASSERT_TRUE(Pair.Joiner.AnswerOffer(true));
+    Pair.Joiner.AbortConnection(); // before the event loop writes the answer
+    ASSERT_TRUE(WaitFor([this] { return Pair.HostEvents.Lost.size() == 1; }));
+    ASSERT_TRUE(Pair.Join());
+    EXPECT_TRUE(Pair.SameGame());
+    EXPECT_EQ(Pair.Joiner.Record().size(), 4u);
+    EXPECT_EQ(Pair.JoinerEvents.Resumed, 1);
+    EXPECT_TRUE(Pair.JoinerEvents.Reports.isEmpty()) << Pair.JoinerEvents.Reports.join('\n').toStdString();
+    EXPECT_TRUE(Pair.Host.Offer(6)) << "the host may offer again";
+}
+
 TEST_P(NetGame, OfferedNewGameAndResignationReachBothSides)
 {
     ASSERT_TRUE(Pair.Join());
