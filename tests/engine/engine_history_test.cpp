@@ -260,7 +260,15 @@ TEST_F(HistoryTest, SearchingComputerThinksOffTheWindowAndStopsWithTheGame)
 
 TEST_F(HistoryTest, HintFramesTheExpertsCellAndGoesAtTheNextMove)
 {
+    // In a game lost against best play Expert may open a trap instead of the best move, so the
+    // hint's worth is checked on a board the mover does not lose (drawn at random until one comes).
+    TLudrimSearch exact;
+    const TLudrimSearchLimits toTheEnd{64, 0, kLudrimMaxSide * kLudrimMaxSide, 0};
+    auto lostForMover = [&](const TLudrimPosition& p) { return exact.Search(p, toTheEnd).Value < 0; };
     StartHumanGame5();
+    for (int k = 0; k < 50 && lostForMover(Engine->Position()); ++k)
+        StartHumanGame5();
+    ASSERT_FALSE(lostForMover(Engine->Position())) << "fifty boards lost for the first mover";
     const TShown before = ShownOf(*Engine);
     Engine->ShowHint();
     ASSERT_TRUE(testsupport::WaitFor([this] { return Engine->HintCell().Col >= 0; }, 10000));
@@ -268,8 +276,6 @@ TEST_F(HistoryTest, HintFramesTheExpertsCellAndGoesAtTheNextMove)
     // The hint is a best move: on 5 x 5 Expert solves exactly, and among moves of equal worth any
     // may be shown, so the framed cell is checked by its exact worth, not against a second search.
     const TLudrimPosition& shown = Engine->Position();
-    TLudrimSearch exact;
-    const TLudrimSearchLimits toTheEnd{64, 0, kLudrimMaxSide * kLudrimMaxSide, 0};
     auto worth = [&](int i) {
         TLudrimPosition p = shown;
         const int gain = p.Cell(p.LineCol(i), p.LineRow(i));
