@@ -267,7 +267,7 @@ TEST_F(HistoryTest, HintFramesTheExpertsCellAndGoesAtTheNextMove)
     auto lostForMover = [&](const TLudrimPosition& p) { return exact.Search(p, toTheEnd).Value < 0; };
     StartHumanGame5();
     for (int k = 0; k < 50 && lostForMover(Engine->Position()); ++k)
-        StartHumanGame5();
+        Engine->NewGame(); // the same size: no question
     ASSERT_FALSE(lostForMover(Engine->Position())) << "fifty boards lost for the first mover";
     const TShown before = ShownOf(*Engine);
     Engine->ShowHint();
