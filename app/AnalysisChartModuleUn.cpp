@@ -131,6 +131,9 @@ void FillRatingChart(QChart* chart, const std::vector<IAnalysisChart::TRatingPoi
         high = std::max(high, p.Rating + p.Deviation);
     }
     auto band = new QAreaSeries(upper, lower);
+    // The band does not own its two lines: they go with it when the chart is filled again.
+    upper->setParent(band);
+    lower->setParent(band);
     band->setName(QCoreApplication::translate("TfrmGames", "One deviation either side"));
     QColor fill = colour;
     fill.setAlpha(50);
