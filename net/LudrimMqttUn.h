@@ -16,7 +16,7 @@ struct mosquitto;
 
 // Where the relay is and how to reach it: the [Network] settings and ludrim-match's options.
 struct TLudrimRelaySettings {
-    QString Host = QStringLiteral("broker.hivemq.com"); // a public broker; no test ever contacts it
+    QString Host; // none until one is given: the public default lives in the [Network] setting alone
     int Port = 8883;
     bool Tls = true;
     QString CaFile; // TLS: the authority that signs the broker's certificate (empty: the system's)
