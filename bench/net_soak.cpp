@@ -4,6 +4,8 @@
 // Bounded: a number of games, a time limit, and everything on 127.0.0.1.
 //
 //   bench_net_soak [--games N] [--size S] [--cut-every K] [--seed X] [--timeout SEC] [--match PATH]
+#include "bench/soak_side.h"
+
 #include "net/LudrimNetMessageUn.h"
 
 #include <QCoreApplication>
@@ -92,31 +94,6 @@ private:
     int& FCuts;
     bool FClosed = false;
 };
-
-struct TSide {
-    QStringList Games; // "score a:b moves m" per game, in order
-    int Resumes = 0;
-    double RoundTripMs = 0;
-    QString Last;
-};
-
-TSide ReadSide(const QByteArray& output)
-{
-    TSide s;
-    static const QRegularExpression game(QStringLiteral(R"(^game \d+  (score \S+  moves \d+))"));
-    static const QRegularExpression resumes(QStringLiteral(R"(^resumes=(\d+))"));
-    static const QRegularExpression trip(QStringLiteral(R"(^move round trip: ([\d.]+) ms)"));
-    for (const QString& line : QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (const auto m = game.match(line); m.hasMatch())
-            s.Games << m.captured(1);
-        if (const auto m = resumes.match(line); m.hasMatch())
-            s.Resumes = m.captured(1).toInt();
-        if (const auto m = trip.match(line); m.hasMatch())
-            s.RoundTripMs = m.captured(1).toDouble();
-        s.Last = line;
-    }
-    return s;
-}
 
 TOptions ParseOptions(const QStringList& args)
 {
