@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -127,22 +128,32 @@ void TfrmLudrimGame::PlayNetGame(std::unique_ptr<TLudrimNetGame> Game)
     FNetGame = std::move(Game);
     FPeerMoves.clear();
     TLudrimNetGame* game = FNetGame.get();
-    connect(game, &TLudrimNetGame::GameStarted, this, [this] { NetGameStarted(); });
-    connect(game, &TLudrimNetGame::PeerMoved, this, [this](int index) { NetPeerMoved(index); });
-    connect(game, &TLudrimNetGame::PeerResigned, this, [this] { NetPeerResigned(); });
-    connect(game, &TLudrimNetGame::Lost, this, [this](const QString& name, const QString&) { NetLost(name); });
-    connect(game, &TLudrimNetGame::Left, this, [this](const QString& name) { NetLeft(name); });
-    connect(game, &TLudrimNetGame::OfferReceived, this, [this](int size) { NetOfferReceived(size); });
-    connect(game, &TLudrimNetGame::Answered, this, [this](bool accepted) {
-        if (!accepted && FNetGame)
+    // The window answers the game's news from the event loop, never inside the game's own handling
+    // of a message: the board's events open modal windows (the score board, an offer's question),
+    // and the game or its connection may be gone by the time they close. News from a game that is
+    // no longer the board's is dropped.
+    const QPointer<TLudrimNetGame> source(game);
+    const auto live = [this, source] { return source && source == FNetGame.get(); };
+    const auto queued = Qt::QueuedConnection;
+    connect(game, &TLudrimNetGame::GameStarted, this, [this, live] { if (live()) NetGameStarted(); }, queued);
+    connect(game, &TLudrimNetGame::PeerMoved, this, [this, live](int index) { if (live()) NetPeerMoved(index); }, queued);
+    connect(game, &TLudrimNetGame::PeerResigned, this, [this, live] { if (live()) NetPeerResigned(); }, queued);
+    connect(game, &TLudrimNetGame::Lost, this,
+            [this, live](const QString& name, const QString&) { if (live()) NetLost(name); }, queued);
+    connect(game, &TLudrimNetGame::Left, this, [this, live](const QString& name) { if (live()) NetLeft(name); }, queued);
+    connect(game, &TLudrimNetGame::OfferReceived, this, [this, live](int size) { if (live()) NetOfferReceived(size); }, queued);
+    connect(game, &TLudrimNetGame::Answered, this, [this, live](bool accepted) {
+        if (!accepted && live())
             ShowPanelMessage(tr("Network Game"), tr("%1 declined the new game").arg(FNetGame->PeerName()));
-    });
-    connect(game, &TLudrimNetGame::Reported, this, [this](const QString& text) { SetStatusText(text); });
-    connect(game, &TLudrimNetGame::CodesPaused, this, [this] {
+    }, queued);
+    connect(game, &TLudrimNetGame::Reported, this, [this, live](const QString& text) { if (live()) SetStatusText(text); }, queued);
+    connect(game, &TLudrimNetGame::CodesPaused, this, [this, live] {
+        if (!live())
+            return;
         ShowPanelMessage(tr("Network Game"),
                          tr("Someone may be guessing the join code: no code is taken now. Host Game... offers this game again with a new code"));
         UpdateNetActions();
-    });
+    }, queued);
     FEngine->SetPlayer1Type(ptHuman);
     FEngine->SetPlayer2Type(ptHuman);
     FEngine->OnPersonMove = [this](int index) { return NetPersonMove(index); };

@@ -204,6 +204,65 @@ TEST_F(NetWindowTest, NewGameAndASizeChangeAskTheOtherSide)
     EXPECT_TRUE(WaitFor([this] { return Peer->Position() == Engine->Position(); }));
 }
 
+// The peer's last move ends the game; while the score board is open the peer leaves (its window
+// closed). OK on the score board returns to a window whose network game has gone.
+TEST_F(NetWindowTest, PeerLeavingWhileTheScoreBoardIsOpenDoesNotCrash)
+{
+    // Both sides take cells by a fixed pattern: a board on which that leaves the last move to
+    // the peer (it plays horizontal here).
+    const auto choose = [](const TLudrimPosition& p) {
+        const TLudrimMoveList legal = p.LegalMoves();
+        return legal[(p.MovesMade() * 7 + 3) % legal.Count];
+    };
+    bool found = false;
+    for (std::uint32_t seed = 1; seed < 200 && !found; ++seed) {
+        TLudrimPosition p = LudrimGenerateBoard(6, seed);
+        int last = -1;
+        while (!p.IsOver()) {
+            last = p.Mover();
+            p.Make(choose(p));
+        }
+        if (last == 0) {
+            Peer->SetGame(LudrimGenerateBoard(6, seed), 0);
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found);
+    JoinFromMenu();
+    for (int k = 0; k < 36; ++k) {
+        const TLudrimPosition& p = Engine->Position();
+        TLudrimPosition next = p;
+        next.Make(choose(p));
+        if (next.IsOver() && p.Mover() == 0)
+            break;
+        if (p.Mover() == 1) {
+            const int i = choose(p);
+            QTest::mousePress(Engine, Qt::LeftButton, {}, Engine->CellRect(p.LineCol(i), p.LineRow(i)).ToQRect().center());
+        } else {
+            ASSERT_TRUE(Peer->PlayMove(choose(Peer->Position())));
+        }
+        ASSERT_TRUE(WaitFor([this] { return Peer->Position() == Engine->Position() && !Engine->MoveRunning(); }));
+        ASSERT_TRUE(Engine->IsPlaying());
+    }
+    ASSERT_EQ(Engine->CurrentPlayer(), 0);
+    ScoreBoardWatch.stop();
+    bool cut = false;
+    auto closed = WhenModal(
+        [this, &cut](QWidget* board) {
+            Peer->Leave();
+            cut = WaitFor([this] { return !Game->NetGame() || !Game->NetGame()->IsConnected(); });
+            QTest::qWait(50);
+            static_cast<TfrmGameBoard*>(board)->btnOK->click();
+        },
+        10000, [](QWidget* w) { return qobject_cast<TfrmGameBoard*>(w) != nullptr; });
+    ASSERT_TRUE(Peer->PlayMove(choose(Peer->Position())));
+    ASSERT_TRUE(WaitFor([&] { return *closed && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(cut);
+    QTest::qWait(50);
+    EXPECT_FALSE(Engine->IsPlaying());
+    EXPECT_EQ(Engine->GameResult(), Peer->Result());
+}
+
 // A host that forges the game on a rejoin (a move of the window's player it never made): the Join
 // dialog says why, and the window keeps its game as it was.
 TEST_F(NetWindowTest, ForgedRejoinIsRefusedAndTheWindowKeepsItsGame)

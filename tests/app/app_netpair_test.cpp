@@ -1,0 +1,197 @@
+// Two game windows, each with its own program folder, playing one network game over 127.0.0.1
+// as two players at two machines would: Ann hosts, Bob joins through his Join dialog.
+#include "app/ApplicationWindowsUn.h"
+#include "app/frmFrontUn.h"
+#include "app/frmNetGameUn.h"
+#include "data/LudrimProgramDataUn.h"
+#include "engine/LudrimUn.h"
+#include "net/LudrimNetGameUn.h"
+#include "prefs/frmPrefUn.h"
+#include "scoreboard/frmGameBoardUn.h"
+#include "tests/support/ModalHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+// One player's program: its folder, its windows, its game window.
+struct TSide {
+    explicit TSide(const char* name)
+    {
+        Windows = std::make_unique<TApplicationWindows>(Folder.path().toStdString() + "/");
+        Game = Windows->GameWindow();
+        Engine = Game->Engine();
+        Engine->SetFlashInterval(1);
+        Engine->SetComputerDelay(1);
+        TLudrimGamePreferences& prefs = Game->UserPreferences();
+        prefs.SetPlayer1Name(name);
+        prefs.SetPlayer1IsComputer(false);
+        prefs.SetPlayer2Name("Local Two");
+        prefs.SetPlayer2IsComputer(false);
+    }
+    QAction* Act(const char* name) const { return Game->Action(QString::fromLatin1(name)); }
+    QString Text(const char* name) const { return Game->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QString Status() const { return Game->StatusText(); }
+    bool Idle() const { return !Engine->MoveRunning(); }
+
+    QTemporaryDir Folder;
+    std::unique_ptr<TApplicationWindows> Windows;
+    TfrmLudrimGame* Game = nullptr;
+    TLudrim* Engine = nullptr;
+    bool HoldScoreBoard = false; // its score board stays open until the test closes it
+    int ScoreBoards = 0;
+};
+
+class NetPairTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ann = std::make_unique<TSide>("Ann");
+        Bob = std::make_unique<TSide>("Bob");
+        QObject::connect(&ScoreBoardWatch, &QTimer::timeout, [this] {
+            auto board = qobject_cast<TfrmGameBoard*>(QApplication::activeModalWidget());
+            if (!board || !board->isVisible())
+                return;
+            for (TSide* side : {Ann.get(), Bob.get()})
+                if (side && board == side->Windows->GameBoard() && !side->HoldScoreBoard) {
+                    ++side->ScoreBoards;
+                    board->btnOK->click();
+                }
+        });
+        ScoreBoardWatch.start(5);
+        Ann->Game->StartGame(lgs6x6);
+        Bob->Game->StartGame(lgs6x6);
+        Code = TLudrimNetGame::DrawCode();
+    }
+
+    void TearDown() override
+    {
+        ScoreBoardWatch.stop();
+        Bob.reset();
+        Ann.reset();
+    }
+
+    // Ann hosts (on the loopback address only) a new 6 x 6 board, playing horizontal.
+    void AnnHosts(const TLudrimPosition& start = LudrimGenerateBoard(6, 5))
+    {
+        auto hosted = std::make_unique<TLudrimNetGame>(QStringLiteral("Ann"));
+        hosted->SetGame(start, 0);
+        ASSERT_TRUE(hosted->Host(static_cast<quint16>(Port), Code, QHostAddress::LocalHost))
+            << hosted->ErrorText().toStdString();
+        Port = hosted->Port();
+        Ann->Game->PlayNetGame(std::move(hosted));
+    }
+
+    // Bob joins through his menu and dialog; true once both boards show the game.
+    bool BobJoins()
+    {
+        auto joined = WhenModal(
+            [this](QWidget* w) {
+                auto dialog = static_cast<TfrmJoinGame*>(w);
+                dialog->cbxAddress->setCurrentText(QStringLiteral("127.0.0.1"));
+                dialog->spnPort->setValue(Port);
+                dialog->edtCode->setText(Code);
+                dialog->btnJoin->click();
+            },
+            10000, [](QWidget* w) { return qobject_cast<TfrmJoinGame*>(w) != nullptr; });
+        Bob->Act("actJoinGame")->trigger();
+        return *joined && WaitFor([this] {
+                   return Ann->Game->NetGame() && Ann->Game->NetGame()->IsConnected() && Bob->Game->NetGame() &&
+                          Bob->Game->NetGame()->IsConnected() && Ann->Idle() && Bob->Idle() &&
+                          Ann->Engine->Position() == Bob->Engine->Position();
+               });
+    }
+
+    // The side to move takes the first cell it may in its line by a click; true once both boards
+    // show the move.
+    bool Move(TSide& side)
+    {
+        TLudrim* engine = side.Engine;
+        const int before = engine->TotalMovesMade();
+        const TLudrimLine line = engine->CurrentLine();
+        for (int i = 0; i < engine->BoardSide(); ++i) {
+            const int col = line.Col + i * line.DCol;
+            const int row = line.Row + i * line.DRow;
+            if (engine->IsCellAvailable(col, row)) {
+                QTest::mousePress(engine, Qt::LeftButton, {}, engine->CellRect(col, row).ToQRect().center());
+                return WaitFor([this, before] {
+                    return Ann->Idle() && Bob->Idle() && Ann->Engine->TotalMovesMade() == before + 1 &&
+                           Bob->Engine->TotalMovesMade() == before + 1;
+                });
+            }
+        }
+        return false;
+    }
+
+    // The side whose player is to move on Ann's board.
+    TSide& Mover() { return Ann->Engine->CurrentPlayer() == 0 ? *Ann : *Bob; }
+
+    // Both boards the same, the same player to move, the same state of the game.
+    void ExpectSameGame()
+    {
+        EXPECT_TRUE(Ann->Engine->Position() == Bob->Engine->Position());
+        EXPECT_EQ(Ann->Engine->CurrentPlayer(), Bob->Engine->CurrentPlayer());
+        EXPECT_EQ(Ann->Engine->TotalMovesMade(), Bob->Engine->TotalMovesMade());
+        EXPECT_EQ(Ann->Engine->IsPlaying(), Bob->Engine->IsPlaying());
+        EXPECT_EQ(Ann->Engine->GameResult(), Bob->Engine->GameResult());
+    }
+
+    QTimer ScoreBoardWatch;
+    std::unique_ptr<TSide> Ann;
+    std::unique_ptr<TSide> Bob;
+    int Port = 0;
+    QString Code;
+};
+
+} // namespace
+
+// The game ends by the other player's resignation; while the score board that this brings is
+// open, the other player closes the game window. OK on the score board then returns to a window
+// whose network game has gone: nothing of it may be used. (The game ended by the other's last move
+// is NetWindowTest.PeerLeavingWhileTheScoreBoardIsOpenDoesNotCrash: in one process the two
+// windows' flashes would nest.)
+TEST_F(NetPairTest, OtherSideClosingWhileTheScoreBoardIsOpenDoesNotCrash)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    ASSERT_TRUE(Move(*Bob));
+    ASSERT_TRUE(Move(*Ann));
+    Ann->HoldScoreBoard = true;
+    // Run from inside Ann's score board, as the two players would.
+    bool cut = false;
+    auto closed = WhenModal(
+        [this, &cut](QWidget* board) {
+            Bob->Game->close();
+            cut = WaitFor([this] { return !Ann->Game->NetGame() || !Ann->Game->NetGame()->IsConnected(); });
+            QTest::qWait(50);
+            static_cast<TfrmGameBoard*>(board)->btnOK->click();
+        },
+        10000, [this](QWidget* w) { return w == Ann->Windows->GameBoard(); });
+    auto yes = AnswerMessageBox(QStringLiteral("Yes"));
+    Bob->Act("actResign")->trigger();
+    ASSERT_TRUE(*yes);
+    ASSERT_TRUE(WaitFor([&] { return *closed && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(cut);
+    QTest::qWait(50);
+    EXPECT_FALSE(Ann->Engine->IsPlaying());
+    EXPECT_EQ(Ann->Engine->GameResult(), lgrPlayer2GivenUp);
+    EXPECT_EQ(Bob->Engine->GameResult(), lgrPlayer2GivenUp);
+    EXPECT_TRUE(Ann->Act("actNewGame")->isEnabled());
+}
