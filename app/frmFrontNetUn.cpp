@@ -128,6 +128,9 @@ void TfrmLudrimGame::PlayNetGame(std::unique_ptr<TLudrimNetGame> Game)
     FNetGame = std::move(Game);
     FPeerMoves.clear();
     TLudrimNetGame* game = FNetGame.get();
+    // A game joined again (kept from a cut) was connected to the window before: once, not twice,
+    // or each of the peer's moves would be made twice on this board.
+    game->disconnect(this);
     // The window answers the game's news from the event loop, never inside the game's own handling
     // of a message: the board's events open modal windows (the score board, an offer's question),
     // and the game or its connection may be gone by the time they close. News from a game that is

@@ -195,3 +195,30 @@ TEST_F(NetPairTest, OtherSideClosingWhileTheScoreBoardIsOpenDoesNotCrash)
     EXPECT_EQ(Bob->Engine->GameResult(), lgrPlayer2GivenUp);
     EXPECT_TRUE(Ann->Act("actNewGame")->isEnabled());
 }
+
+// The line is cut while both programs run on; Bob joins again with the same code. The game goes
+// on where it stood, and from then on one move is one move on both boards, with one result.
+TEST_F(NetPairTest, RejoinAfterACutKeepsOneGameOnBothBoards)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    ASSERT_TRUE(Move(*Bob));
+    Ann->Game->NetGame()->AbortConnection();
+    ASSERT_TRUE(WaitFor([this] {
+        return !Ann->Game->NetGame()->IsConnected() && !Bob->Game->NetGame()->IsConnected() &&
+               Bob->Act("actJoinGame")->isEnabled();
+    }));
+    ASSERT_TRUE(BobJoins());
+    ExpectSameGame();
+    for (int k = 0; k < 36 && Ann->Engine->IsPlaying(); ++k) {
+        ASSERT_TRUE(Move(Mover())) << k;
+        QTest::qWait(5); // a second copy of the move would come now
+        ExpectSameGame();
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_FALSE(Ann->Engine->IsPlaying());
+    ExpectSameGame();
+    EXPECT_EQ(Ann->ScoreBoards, 1);
+    EXPECT_EQ(Bob->ScoreBoards, 1);
+}
