@@ -273,6 +273,7 @@ void TfrmLudrimGame::EndNetGame()
     const QString text = lblMessage->text();
     ApplyPreferences();
     ShowPanelMessage(title, text);
+    actPreferences->setEnabled(!FEngine->IsPlaying());
     UpdateNetActions();
 }
 
@@ -284,8 +285,15 @@ void TfrmLudrimGame::UpdateNetActions()
     actHostGame->setEnabled((between && !connected) || paused);
     const bool rejoin = FNetGame && !connected && FNetGame->Role() == TLudrimNetGame::TRole::Joiner;
     actJoinGame->setEnabled((between && !connected) || rejoin);
+    // A loaded board would be a game here while the line stays; the preferences would give the
+    // board local names and players. Both wait until the network game is left.
+    Action(QStringLiteral("actLoadGame"))->setEnabled(!FNetGame);
     if (!FNetGame)
         return;
+    actPreferences->setEnabled(false);
+    // No copy of a game cut off: it may still change when the other side has moves this side lacks.
+    if (!connected)
+        actAnalyseGame->setEnabled(false);
     // Each side steps only through its own moves; the game is the same on both.
     actUndoMove->setEnabled(false);
     actRedoMove->setEnabled(false);

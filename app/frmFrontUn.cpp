@@ -400,7 +400,7 @@ QFileDialog* TfrmLudrimGame::MakeFileDialog(const char* name, const QString& fil
 // "All Files" lists every file: on this system "*.*" would show only names with a dot.
 void TfrmLudrimGame::actLoadGameExecute(QObject* Sender)
 {
-    if (DeferDuringMove([this, Sender] { actLoadGameExecute(Sender); }))
+    if (DeferDuringMove([this, Sender] { actLoadGameExecute(Sender); }) || FNetGame)
         return;
     std::unique_ptr<QFileDialog> dialog(
         MakeFileDialog("OpenDialog1", tr("Game File (*.lgf);;All Files (*)"), false));
@@ -517,6 +517,7 @@ void TfrmLudrimGame::EngineGameOver(QObject*, TLudrimGameResult Result)
     actPreferences->setEnabled(true);
     btnNewGame->show();
     btnResign->hide();
+    UpdateNetActions();
     RecordFinishedGame(FData, *FEngine, FNetGame != nullptr); // kept in the history; the window does not wait
     // A stopped game is not a result; a loaded game that was already over was counted when played.
     if (Result != lgrUserStoppedGame && !FEngine->LoadingGame()) {

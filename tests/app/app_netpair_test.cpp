@@ -222,3 +222,50 @@ TEST_F(NetPairTest, RejoinAfterACutKeepsOneGameOnBothBoards)
     EXPECT_EQ(Ann->ScoreBoards, 1);
     EXPECT_EQ(Bob->ScoreBoards, 1);
 }
+
+// While a window plays a network game, Load and the preferences (which would make the board a
+// game here while the line stays) are off; Analyse Game is off while the line is cut. All come
+// back once the network game is left.
+TEST_F(NetPairTest, CommandsThatWouldLeaveTheGameAreOffDuringIt)
+{
+    EXPECT_TRUE(Bob->Act("actLoadGame")->isEnabled());
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    for (TSide* side : {Ann.get(), Bob.get()}) {
+        EXPECT_FALSE(side->Act("actLoadGame")->isEnabled());
+        EXPECT_FALSE(side->Game->PreferencesAction()->isEnabled());
+        EXPECT_TRUE(side->Act("actAnalyseGame")->isEnabled());
+    }
+    // Ctrl+L does nothing either.
+    bool asked = false;
+    auto spy = WhenModal([&asked](QWidget* w) { asked = true; w->close(); }, 300);
+    Bob->Game->actLoadGameExecute(nullptr);
+    QTest::qWait(350);
+    EXPECT_FALSE(asked);
+
+    Ann->Game->NetGame()->AbortConnection();
+    ASSERT_TRUE(WaitFor([this] { return !Bob->Game->NetGame()->IsConnected() && !Ann->Game->NetGame()->IsConnected(); }));
+    QTest::qWait(20);
+    for (TSide* side : {Ann.get(), Bob.get()}) {
+        EXPECT_FALSE(side->Act("actAnalyseGame")->isEnabled());
+        EXPECT_FALSE(side->Act("actLoadGame")->isEnabled());
+    }
+    ASSERT_TRUE(BobJoins());
+    EXPECT_TRUE(Bob->Act("actAnalyseGame")->isEnabled());
+    EXPECT_TRUE(Ann->Act("actAnalyseGame")->isEnabled());
+
+    // The game over, still connected: the preferences stay off (they would make the next game's
+    // players local ones).
+    ASSERT_TRUE(Move(*Bob));
+    auto yes = AnswerMessageBox(QStringLiteral("Yes"));
+    Ann->Act("actResign")->trigger();
+    ASSERT_TRUE(*yes);
+    ASSERT_TRUE(WaitFor([this] { return !Bob->Engine->IsPlaying() && !QApplication::activeModalWidget(); }));
+    EXPECT_FALSE(Bob->Game->PreferencesAction()->isEnabled());
+    EXPECT_FALSE(Ann->Game->PreferencesAction()->isEnabled());
+    Bob->Game->close();
+    ASSERT_TRUE(WaitFor([this] { return !Ann->Game->NetGame(); }));
+    EXPECT_TRUE(Ann->Act("actLoadGame")->isEnabled());
+    EXPECT_TRUE(Ann->Game->PreferencesAction()->isEnabled());
+}
