@@ -193,7 +193,19 @@ void TfrmLudrimGame::NetGameStarted()
         setWindowTitle(tr("Ludrim [%1 x %1] - network game with %2")
                            .arg(FEngine->BoardSide())
                            .arg(FNetGame->PeerName()));
+    KeepNetGame();
     UpdateNetActions();
+}
+
+void TfrmLudrimGame::KeepNetGame()
+{
+    // Every move is kept, so a program that goes down (or a machine) loses none of the game;
+    // quietly: the player saved nothing.
+    if (!FNetGame || !FEngine->IsPlaying())
+        return;
+    auto saved = std::exchange(FEngine->OnGameSaved, nullptr);
+    TApplication::Guard([this] { FEngine->SaveGame(FData.NetGamePath()); });
+    FEngine->OnGameSaved = std::move(saved);
 }
 
 bool TfrmLudrimGame::NetPersonMove(int Index)

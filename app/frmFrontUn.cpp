@@ -554,6 +554,7 @@ void TfrmLudrimGame::EngineGameSaved(QObject*)
 
 void TfrmLudrimGame::EngineMoveFinished(QObject*)
 {
+    KeepNetGame();
     if (!FPeerMoves.empty()) {
         // The peer's move that came during this one, made once this one has returned.
         const int index = FPeerMoves.front();

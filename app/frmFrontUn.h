@@ -137,6 +137,8 @@ private:
     void ApplyNetNames();
     void EndNetGame();
     void UpdateNetActions();
+    // Writes the running network game to the program's kept network game file.
+    void KeepNetGame();
 
     QFileDialog* MakeFileDialog(const char* name, const QString& filter, bool save);
 

@@ -4,6 +4,7 @@
 #include "app/frmFrontUn.h"
 #include "app/frmNetGameUn.h"
 #include "data/LudrimProgramDataUn.h"
+#include "engine/LudrimFileUn.h"
 #include "engine/LudrimUn.h"
 #include "net/LudrimNetGameUn.h"
 #include "prefs/frmPrefUn.h"
@@ -268,4 +269,21 @@ TEST_F(NetPairTest, CommandsThatWouldLeaveTheGameAreOffDuringIt)
     ASSERT_TRUE(WaitFor([this] { return !Ann->Game->NetGame(); }));
     EXPECT_TRUE(Ann->Act("actLoadGame")->isEnabled());
     EXPECT_TRUE(Ann->Game->PreferencesAction()->isEnabled());
+}
+
+// Each side's kept network game holds every move played, not only those before the last cut.
+TEST_F(NetPairTest, KeptGameFileHoldsEveryMovePlayed)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    for (int k = 0; k < 5; ++k)
+        ASSERT_TRUE(Move(Mover()));
+    for (TSide* side : {Ann.get(), Bob.get()}) {
+        const TLudrimGameFileData kept = ReadLudrimGameFile(side->Windows->Data().NetGamePath());
+        ASSERT_TRUE(kept.HasRecord);
+        EXPECT_TRUE(kept.Record.Start == side->Engine->RecordStart());
+        EXPECT_TRUE(kept.Record.Moves == side->Engine->MoveRecord());
+        EXPECT_EQ(kept.Record.Moves.size(), 5U);
+        EXPECT_NE(side->Status(), QStringLiteral("Game saved.")); // the player saved nothing
+    }
 }
