@@ -39,7 +39,7 @@ bool TBoardKeys::PersonToMove() const
     if (!FEngine->IsPlaying())
         return false;
     const TPlayerType mover = FEngine->CurrentPlayer() == 0 ? FEngine->Player1Type() : FEngine->Player2Type();
-    return mover == ptHuman;
+    return mover == ptHuman && FEngine->PersonPlaysHere(FEngine->CurrentPlayer());
 }
 
 bool TBoardKeys::InLine(TGridCoord cell) const

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -103,8 +104,10 @@ void TfrmLudrimGame::actJoinGameExecute()
     TLudrimNetSettings net = FData.NetSettings();
     TfrmJoinGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, QAddresses(net.Addresses), this);
     // A game cut off goes on from where it stood when its host has it too.
-    if (rejoin)
+    if (rejoin) {
+        dialog.edtCode->setText(FNetGame->Code());
         dialog.KeepGame(std::exchange(FNetGame, nullptr));
+    }
     const bool joined = dialog.exec() == QDialog::Accepted;
     if (joined) {
         net.Port = dialog.Port();
@@ -160,6 +163,10 @@ void TfrmLudrimGame::PlayNetGame(std::unique_ptr<TLudrimNetGame> Game)
     FEngine->SetPlayer1Type(ptHuman);
     FEngine->SetPlayer2Type(ptHuman);
     FEngine->OnPersonMove = [this](int index) { return NetPersonMove(index); };
+    // The other side's cells are taken at the other end only: no click, key or frame for them.
+    FEngine->PlaysHere = [this](int player) {
+        return FNetGame && FNetGame->IsConnected() && player == FNetGame->LocalSide();
+    };
     if (FNetGame->HasGame())
         NetGameStarted();
     UpdateNetActions();
@@ -169,6 +176,7 @@ void TfrmLudrimGame::ApplyNetNames()
 {
     TLudrimGamePreferences& prefs = FEngine->Preferences();
     prefs.Assign(UserPreferences());
+    prefs.SetSaveScoreBoard(UserPreferences().SaveScoreBoard()); // kept as the user's games are
     const std::string local = FNetGame->LocalName().toStdString();
     const std::string peer = FNetGame->PeerName().toStdString();
     const bool horizontal = FNetGame->LocalSide() == 0;
@@ -193,8 +201,34 @@ void TfrmLudrimGame::NetGameStarted()
         setWindowTitle(tr("Ludrim [%1 x %1] - network game with %2")
                            .arg(FEngine->BoardSide())
                            .arg(FNetGame->PeerName()));
+    ShowNetPlayersMessage();
     KeepNetGame();
     UpdateNetActions();
+}
+
+void TfrmLudrimGame::ShowNetPlayersMessage()
+{
+    if (!FNetGame || !FNetGame->IsConnected())
+        return;
+    const QString local = FNetGame->LocalName();
+    const QString peer = FNetGame->PeerName();
+    ShowPanelMessage(tr("Network Game"), FNetGame->LocalSide() == 0
+                                             ? tr("You play %1, horizontal. %2 plays vertical").arg(local, peer)
+                                             : tr("You play %1, vertical. %2 plays horizontal").arg(local, peer));
+}
+
+QString TfrmLudrimGame::NetTurnText() const
+{
+    // Empty on the local player's turn: the board's usual text says it.
+    if (!FNetGame || !FEngine->IsPlaying())
+        return {};
+    if (!FNetGame->IsConnected())
+        return FNetGame->Role() == TLudrimNetGame::TRole::Host
+                   ? tr("Waiting for %1 to join again").arg(FNetGame->PeerName())
+                   : tr("Not connected: Join Game... goes on with this game");
+    if (FEngine->CurrentPlayer() != FNetGame->LocalSide())
+        return tr("Waiting for %1…").arg(FNetGame->PeerName());
+    return {};
 }
 
 void TfrmLudrimGame::KeepNetGame()
@@ -238,7 +272,15 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
     const QString peer = PeerName.isEmpty() ? tr("the other player") : PeerName;
     // A refused rejoin says so in the panel, and why on the status line; the game stays as it was.
     const QString why = FNetGame ? FNetGame->RefusalText() : QString();
-    if (why.isEmpty())
+    const bool host = FNetGame && FNetGame->Role() == TLudrimNetGame::TRole::Host;
+    if (why.isEmpty() && host && FNetGame->IsListening())
+        ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. %1 may join again with the code %2 (port %3)")
+                                                 .arg(peer, FNetGame->Code())
+                                                 .arg(FNetGame->Port()));
+    else if (why.isEmpty() && FNetGame && !host)
+        ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. Join Game... goes on with this game (code %2)")
+                                                 .arg(peer, FNetGame->Code()));
+    else if (why.isEmpty())
         ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost").arg(peer));
     else if (FNetGame->OwnRefusal() != 0)
         ShowPanelMessage(tr("Network Game"), tr("What %1 sent was refused; your game is kept as it was").arg(peer));
@@ -248,6 +290,8 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
         FEngine->SaveGame(FData.NetGamePath());
     if (!why.isEmpty())
         SetStatusText(why);
+    if (FEngine->IsPlaying())
+        lblTurn->setText(NetTurnText());
     UpdateNetActions();
 }
 
@@ -274,6 +318,7 @@ void TfrmLudrimGame::NetOfferReceived(int Size)
 void TfrmLudrimGame::EndNetGame()
 {
     FEngine->OnPersonMove = nullptr;
+    FEngine->PlaysHere = nullptr;
     FPeerMoves.clear();
     if (FNetGame) {
         FNetGame->disconnect(this);
@@ -283,7 +328,17 @@ void TfrmLudrimGame::EndNetGame()
     }
     const QString title = lblTitleMessage->text();
     const QString text = lblMessage->text();
+    const QString name1 = lblPlayerName1->text();
+    const QString name2 = lblPlayerName2->text();
+    // The score board keeps the network game's tally under its two players' names before the
+    // board's preferences become the user's again.
+    FGameBoard->ApplyPreferences(PreferencesWindow->Preferences());
     ApplyPreferences();
+    // The board still shows the network game: its players' names stay until the next game.
+    lblPlayerName1->setText(name1);
+    lblPlayerName1->adjustSize();
+    lblPlayerName2->setText(name2);
+    lblPlayerName2->adjustSize();
     ShowPanelMessage(title, text);
     actPreferences->setEnabled(!FEngine->IsPlaying());
     UpdateNetActions();

@@ -209,6 +209,13 @@ void TfrmLudrimGame::closeEvent(QCloseEvent* event)
 
 bool TfrmLudrimGame::FormCloseQuery()
 {
+    if (FNetGame && FEngine->GameInProgress() && !FNetGame->IsLocalTurn()) {
+        // A player gives up only on its own turn; this close gives up nothing, and says so.
+        const QString question = tr("You can resign only on your turn. Closing now leaves this game with %1 "
+                                    "unfinished: it counts for neither of you. Close the window?")
+                                     .arg(FNetGame->PeerName());
+        return ConfirmStop(question.toStdString());
+    }
     if (FEngine->GameInProgress())
         return ConfirmStop(tr(kResignQuestion).toStdString());
     return true;
@@ -277,6 +284,11 @@ void TfrmLudrimGame::ChangeGameSize(TLudrimGameSize Size)
 void TfrmLudrimGame::PrepareNewGame()
 {
     lblTurn->clear();
+    // The names of the players of this game (a network game left showed the names of its own).
+    lblPlayerName1->setText(Q(FEngine->Preferences().Player1Name()));
+    lblPlayerName1->adjustSize();
+    lblPlayerName2->setText(Q(FEngine->Preferences().Player2Name()));
+    lblPlayerName2->adjustSize();
     actResign->setEnabled(true);
     actPreferences->setEnabled(false);
     btnNewGame->hide();
@@ -491,7 +503,8 @@ void TfrmLudrimGame::EngineTurn(QObject*, int Player)
     else
         text += tr("%1 moves available").arg(FEngine->PossibleMoves());
     SetTextColour(lblTurn, colour);
-    lblTurn->setText(text);
+    const QString net = NetTurnText();
+    lblTurn->setText(net.isEmpty() ? text : net);
     btnResign->setEnabled(FEngine->TotalMovesMade() > 1);
     UpdateNetActions();
 }
@@ -555,6 +568,8 @@ void TfrmLudrimGame::EngineGameSaved(QObject*)
 void TfrmLudrimGame::EngineMoveFinished(QObject*)
 {
     KeepNetGame();
+    if (FNetGame && FEngine->IsPlaying())
+        ShowNetPlayersMessage(); // an answer or a question of before is over with this move
     if (!FPeerMoves.empty()) {
         // The peer's move that came during this one, made once this one has returned.
         const int index = FPeerMoves.front();

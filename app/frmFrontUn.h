@@ -139,6 +139,10 @@ private:
     void UpdateNetActions();
     // Writes the running network game to the program's kept network game file.
     void KeepNetGame();
+    // The panel says which player the local person is, and whom they play.
+    void ShowNetPlayersMessage();
+    // The turn line in a network game when the local person is not to move; else empty.
+    QString NetTurnText() const;
 
     QFileDialog* MakeFileDialog(const char* name, const QString& filter, bool save);
 

@@ -71,12 +71,20 @@ void TLudrim::ShowGame(const TLudrimPosition& Start, const TLudrimMoveRecord& Re
     FComputerTimer->SetEnabled(false);
     if (!StopThinking() || !HideHint())
         return;
-    if (Start.Side() != BoardSide() || BoardSideOf(FGameSize) != Start.Side())
+    const bool resized = Start.Side() != BoardSide() || BoardSideOf(FGameSize) != Start.Side();
+    if (resized)
         ResizeBoard(Start.Side());
     FSession.NewGame(Start);
     for (const TLudrimRecordedMove& move : Record)
         FSession.Play(move.Index, false);
-    PaintPosition();
+    if (resized) {
+        // Cells of another size: the whole board is drawn again, not only the cells that changed.
+        BeginUpdate();
+        PaintPosition();
+        EndUpdate();
+    } else {
+        PaintPosition();
+    }
     if (!Notify(OnNewGame) || !FireScore() || !FireTurn() || !FireHistory())
         return;
     CheckGameOver();

@@ -168,8 +168,8 @@ int TLudrim::CountPossibleMoves() const
 
 bool TLudrim::MayTakeCell(int Col, int Row) const
 {
-    if (FMoveRunning || !IsPlaying() || !FSession.PersonToMove() || Col < 0 || Row < 0 || Col >= BoardSide() ||
-        Row >= BoardSide())
+    if (FMoveRunning || !IsPlaying() || !FSession.PersonToMove() || !PersonPlaysHere(Pos().Mover()) || Col < 0 ||
+        Row < 0 || Col >= BoardSide() || Row >= BoardSide())
         return false;
     const bool inLine = Pos().Mover() == 0 ? Row == MarkerRow() : Col == MarkerCol();
     return inLine && Pos().IsLegal(Pos().Mover() == 0 ? Col : Row);

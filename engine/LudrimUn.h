@@ -122,6 +122,10 @@ public:
     // A person's move of index I is about to be made from a click or a key; false refuses it
     // (a network game: only the local player's moves, and only while the peer hears of them).
     std::function<bool(int I)> OnPersonMove;
+    // Whether the person at this board plays Player (a network game: the local side only);
+    // unset, the board's people play both sides. Asked by MayTakeCell and the keyboard's frame.
+    std::function<bool(int Player)> PlaysHere;
+    bool PersonPlaysHere(int Player) const { return !PlaysHere || PlaysHere(Player); }
     // Shows and runs the game that Record plays from Start, resized to its board when needed:
     // a game that comes over the network. Ignored while a move is being made.
     void ShowGame(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);

@@ -3,6 +3,7 @@
 #include "app/ApplicationWindowsUn.h"
 #include "app/frmFrontUn.h"
 #include "app/frmNetGameUn.h"
+#include "controls/WidgetKitUn.h"
 #include "data/LudrimProgramDataUn.h"
 #include "engine/LudrimFileUn.h"
 #include "engine/LudrimUn.h"
@@ -19,6 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QImage>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -286,4 +290,173 @@ TEST_F(NetPairTest, KeptGameFileHoldsEveryMovePlayed)
         EXPECT_EQ(kept.Record.Moves.size(), 5U);
         EXPECT_NE(side->Status(), QStringLiteral("Game saved.")); // the player saved nothing
     }
+}
+
+// Each panel says which player its person plays and whose turn it is; only the person to move
+// gets the keyboard's frame. After a cut each says the code and what to do, and Join offers the
+// code again. An answer shown ("declined") goes with the next move.
+TEST_F(NetPairTest, PanelsSayWhoPlaysWhomAndWhatToDoAfterACut)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    EXPECT_EQ(Ann->Text("lblMessage"), QStringLiteral("You play Ann, horizontal. Bob plays vertical"));
+    EXPECT_EQ(Bob->Text("lblMessage"), QStringLiteral("You play Bob, vertical. Ann plays horizontal"));
+    EXPECT_TRUE(Ann->Text("lblTurn").startsWith(QStringLiteral("Ann's turn - "))) << Ann->Text("lblTurn").toStdString();
+    EXPECT_EQ(Bob->Text("lblTurn"), QStringLiteral("Waiting for Ann\u2026"));
+
+    // The keyboard: Bob's keys on Ann's turn frame nothing and take nothing; Ann's frame a cell.
+    for (TSide* side : {Bob.get(), Ann.get()}) {
+        side->Game->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(side->Game));
+        side->Engine->setFocus();
+        QTest::keyClick(side->Engine, Qt::Key_Right);
+        QTest::keyClick(side->Engine, Qt::Key_Right);
+    }
+    EXPECT_LT(Bob->Engine->FocusFrame().Col, 0);
+    EXPECT_GE(Ann->Engine->FocusFrame().Col, 0);
+    const TLudrimLine line = Bob->Engine->CurrentLine();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(Bob->Engine->MayTakeCell(line.Col + i * line.DCol, line.Row + i * line.DRow));
+    QTest::keyClick(Bob->Engine, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(Bob->Engine->TotalMovesMade(), 0);
+
+    // Bob declines a new game; the next move takes the answer off Ann's panel.
+    auto no = AnswerMessageBox(QStringLiteral("No"));
+    ExecuteAction(Ann->Act("actNewGame"));
+    ASSERT_TRUE(WaitFor([this] { return Ann->Text("lblMessage") == QStringLiteral("Bob declined the new game"); }));
+    ASSERT_TRUE(*no);
+    ASSERT_TRUE(Move(*Ann));
+    EXPECT_EQ(Ann->Text("lblMessage"), QStringLiteral("You play Ann, horizontal. Bob plays vertical"));
+    EXPECT_TRUE(Bob->Text("lblTurn").startsWith(QStringLiteral("Bob's turn - ")));
+    EXPECT_EQ(Ann->Text("lblTurn"), QStringLiteral("Waiting for Bob\u2026"));
+
+    Ann->Game->NetGame()->AbortConnection();
+    ASSERT_TRUE(WaitFor([this] {
+        return Ann->Text("lblMessage").startsWith(QStringLiteral("The connection to Bob was lost")) &&
+               Bob->Text("lblMessage").startsWith(QStringLiteral("The connection to Ann was lost"));
+    }));
+    EXPECT_EQ(Ann->Text("lblMessage"), QStringLiteral("The connection to Bob was lost. Bob may join again with the code %1 (port %2)")
+                                           .arg(Code)
+                                           .arg(Port));
+    EXPECT_EQ(Bob->Text("lblMessage"),
+              QStringLiteral("The connection to Ann was lost. Join Game... goes on with this game (code %1)").arg(Code));
+    EXPECT_EQ(Ann->Text("lblTurn"), QStringLiteral("Waiting for Bob to join again"));
+    EXPECT_EQ(Bob->Text("lblTurn"), QStringLiteral("Not connected: Join Game... goes on with this game"));
+    QString offered;
+    auto join = WhenModal(
+        [&offered](QWidget* w) {
+            auto dialog = static_cast<TfrmJoinGame*>(w);
+            offered = dialog->edtCode->text();
+            dialog->btnCancel->click();
+        },
+        10000, [](QWidget* w) { return qobject_cast<TfrmJoinGame*>(w) != nullptr; });
+    Bob->Act("actJoinGame")->trigger();
+    ASSERT_TRUE(*join);
+    EXPECT_EQ(offered, Code);
+    ASSERT_TRUE(BobJoins());
+    EXPECT_EQ(Bob->Text("lblMessage"), QStringLiteral("You play Bob, vertical. Ann plays horizontal"));
+    EXPECT_TRUE(Bob->Text("lblTurn").startsWith(QStringLiteral("Bob's turn - ")));
+}
+
+// An accepted size change draws the whole new board: what the window shows is what a full
+// repaint draws, and a click on a shown cell takes that cell.
+TEST_F(NetPairTest, AcceptedSizeChangeRedrawsTheWholeBoard)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    auto yes = AnswerMessageBox(QStringLiteral("Yes"));
+    ExecuteAction(Ann->Act("actGameSize5x5"));
+    ASSERT_TRUE(WaitFor([this] { return Ann->Engine->BoardSide() == 5 && Bob->Engine->BoardSide() == 5 && Bob->Idle(); }));
+    ASSERT_TRUE(*yes);
+    QTest::qWait(50);
+    for (TSide* side : {Ann.get(), Bob.get()}) {
+        QScreen* screen = side->Game->screen();
+        const QPoint at = side->Engine->mapTo(side->Game, QPoint(0, 0));
+        const QRect area(at, side->Engine->size());
+        const QImage shown = screen->grabWindow(side->Game->winId()).toImage().copy(area);
+        side->Engine->repaint();
+        const QImage full = screen->grabWindow(side->Game->winId()).toImage().copy(area);
+        EXPECT_TRUE(shown == full) << "stale cells on the board";
+    }
+    ASSERT_TRUE(Move(*Ann));
+    ExpectSameGame();
+}
+
+// Closing on the other's turn says that it gives nothing up and leaves the game unfinished for
+// both; closing on one's own turn resigns, and the resignation counts on both sides.
+TEST_F(NetPairTest, ClosingSaysWhatItDoesAndAResignationCountsOnBothSides)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    ASSERT_TRUE(Move(*Bob));
+    QString asked;
+    auto yes = AnswerMessageBox(QStringLiteral("Yes"), &asked);
+    Bob->Game->close(); // on Ann's turn
+    ASSERT_TRUE(*yes);
+    EXPECT_EQ(asked, QStringLiteral("You can resign only on your turn. Closing now leaves this game with Ann unfinished: "
+                                    "it counts for neither of you. Close the window?"));
+    ASSERT_TRUE(WaitFor([this] { return !Ann->Game->NetGame(); }));
+    EXPECT_EQ(Ann->Engine->GameResult(), lgrUserStoppedGame);
+    EXPECT_EQ(Ann->Text("lblMessage"), QStringLiteral("Bob has left the game"));
+    EXPECT_EQ(Ann->ScoreBoards, 0);
+
+    // Again, Bob closing on his own turn.
+    Bob = std::make_unique<TSide>("Bob");
+    Bob->Game->StartGame(lgs6x6);
+    Ann->Game->StartGame(lgs6x6);
+    Port = 0;
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    yes = AnswerMessageBox(QStringLiteral("Yes"), &asked);
+    Bob->Game->close();
+    ASSERT_TRUE(*yes);
+    EXPECT_EQ(asked, QStringLiteral("Are you sure you wish to resign the game?"));
+    ASSERT_TRUE(WaitFor([this] { return !Ann->Game->NetGame() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(Ann->Engine->GameResult(), lgrPlayer2GivenUp);
+    EXPECT_EQ(Bob->Engine->GameResult(), lgrPlayer2GivenUp);
+    EXPECT_EQ(Ann->ScoreBoards, 1);
+    EXPECT_EQ(Bob->ScoreBoards, 1);
+}
+
+// A network game is counted on each side's score board under its two players' names, as any
+// game is; the local pairing's tally is not touched. A goodbye while the score board is open is
+// a goodbye, and the board keeps the network game's names until the next game.
+TEST_F(NetPairTest, NetworkGamesCountOnTheScoreBoardUnderThePlayersNames)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    ASSERT_TRUE(Move(*Bob));
+    ASSERT_TRUE(Move(Mover()));
+    Ann->HoldScoreBoard = true;
+    auto closed = WhenModal(
+        [this](QWidget* board) {
+            Bob->Game->close();
+            WaitFor([this] { return !Ann->Game->NetGame(); });
+            QTest::qWait(20);
+            static_cast<TfrmGameBoard*>(board)->btnOK->click();
+        },
+        10000, [this](QWidget* w) { return w == Ann->Windows->GameBoard(); });
+    auto yes = AnswerMessageBox(QStringLiteral("Yes"));
+    Bob->Act("actResign")->trigger(); // Bob's turn: Ann wins
+    ASSERT_TRUE(*yes);
+    ASSERT_TRUE(WaitFor([&] { return *closed && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(Ann->Text("lblMessage"), QStringLiteral("Bob has left the game"));
+    EXPECT_EQ(Ann->Text("lblPlayerName1"), QStringLiteral("Ann"));
+    EXPECT_EQ(Ann->Text("lblPlayerName2"), QStringLiteral("Bob"));
+    ExecuteAction(Ann->Act("actNewGame"));
+    ASSERT_TRUE(WaitFor([this] { return Ann->Engine->IsPlaying(); }));
+    EXPECT_EQ(Ann->Text("lblPlayerName2"), QStringLiteral("Local Two"));
+
+    const QString file = Ann->Folder.filePath(QStringLiteral("ScoreBrd.dat"));
+    Ann->Windows->Data().Save();
+    QFile scores(file);
+    ASSERT_TRUE(scores.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(scores.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann v1 Bob=1"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Local Two=1"))) << text.toStdString();
 }

@@ -159,7 +159,7 @@ TEST_F(NetWindowTest, PeerResignsAndALostConnectionKeepsTheGameInAFile)
     ASSERT_TRUE(HumanMove());
     ASSERT_TRUE(WaitFor([this] { return Peer->IsLocalTurn(); }));
     Peer->AbortConnection();
-    ASSERT_TRUE(WaitFor([this] { return Text("lblMessage") == QStringLiteral("The connection to Zed was lost"); }));
+    ASSERT_TRUE(WaitFor([this] { return Text("lblMessage").startsWith(QStringLiteral("The connection to Zed was lost")); }));
     EXPECT_TRUE(Engine->IsPlaying()) << "the game stops on its move, unfinished";
     EXPECT_TRUE(QFile::exists(Folder.filePath(QStringLiteral("Network Game.lgf"))));
     const TLudrimPosition kept = Engine->Position();
