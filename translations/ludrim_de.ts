@@ -1644,6 +1644,38 @@
         <source>%1 refused this game; your game is kept as it was</source>
         <translation>Dieses Spiel wurde von %1 abgelehnt; Ihr Spiel bleibt, wie es war</translation>
     </message>
+    <message>
+        <source>You play %1, horizontal. %2 plays vertical</source>
+        <translation>Sie spielen %1, waagerecht. %2 spielt senkrecht</translation>
+    </message>
+    <message>
+        <source>You play %1, vertical. %2 plays horizontal</source>
+        <translation>Sie spielen %1, senkrecht. %2 spielt waagerecht</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to join again</source>
+        <translation>Warten, bis %1 wieder beitritt</translation>
+    </message>
+    <message>
+        <source>Not connected: Join Game... goes on with this game</source>
+        <translation>Nicht verbunden: Spiel beitreten… setzt dieses Spiel fort</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Warten auf %1…</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. %1 may join again with the code %2 (port %3)</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen. %1 kann mit dem Code %2 (Port %3) wieder beitreten</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Join Game... goes on with this game (code %2)</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen. Spiel beitreten… setzt dieses Spiel fort (Code %2)</translation>
+    </message>
+    <message>
+        <source>You can resign only on your turn. Closing now leaves this game with %1 unfinished: it counts for neither of you. Close the window?</source>
+        <translation>Sie können nur aufgeben, wenn Sie am Zug sind. Wenn Sie jetzt schließen, bleibt dieses Spiel mit %1 unbeendet und zählt für keinen von Ihnen. Fenster schließen?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>

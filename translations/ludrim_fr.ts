@@ -1644,6 +1644,38 @@
         <source>%1 refused this game; your game is kept as it was</source>
         <translation>Cette partie a été refusée par %1&#xa0;; votre partie reste telle quelle</translation>
     </message>
+    <message>
+        <source>You play %1, horizontal. %2 plays vertical</source>
+        <translation>Vous jouez %1, à l’horizontale. %2 joue à la verticale</translation>
+    </message>
+    <message>
+        <source>You play %1, vertical. %2 plays horizontal</source>
+        <translation>Vous jouez %1, à la verticale. %2 joue à l’horizontale</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to join again</source>
+        <translation>En attente du retour de %1</translation>
+    </message>
+    <message>
+        <source>Not connected: Join Game... goes on with this game</source>
+        <translation>Non connecté : Rejoindre une partie… reprend cette partie</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>En attente de %1…</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. %1 may join again with the code %2 (port %3)</source>
+        <translation>La connexion avec %1 a été perdue. %1 peut revenir avec le code %2 (port %3)</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Join Game... goes on with this game (code %2)</source>
+        <translation>La connexion avec %1 a été perdue. Rejoindre une partie… reprend cette partie (code %2)</translation>
+    </message>
+    <message>
+        <source>You can resign only on your turn. Closing now leaves this game with %1 unfinished: it counts for neither of you. Close the window?</source>
+        <translation>Vous ne pouvez abandonner qu’à votre tour. Fermer maintenant laisse cette partie avec %1 inachevée : elle ne compte pour aucun de vous deux. Fermer la fenêtre ?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>
