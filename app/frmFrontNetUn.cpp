@@ -225,7 +225,7 @@ QString TfrmLudrimGame::NetTurnText() const
     if (!FNetGame->IsConnected())
         return FNetGame->Role() == TLudrimNetGame::TRole::Host
                    ? tr("Waiting for %1 to join again").arg(FNetGame->PeerName())
-                   : tr("Not connected: Join Game... goes on with this game");
+                   : tr("Not connected");
     if (FEngine->CurrentPlayer() != FNetGame->LocalSide())
         return tr("Waiting for %1…").arg(FNetGame->PeerName());
     return {};
@@ -286,8 +286,7 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
         ShowPanelMessage(tr("Network Game"), tr("What %1 sent was refused; your game is kept as it was").arg(peer));
     else
         ShowPanelMessage(tr("Network Game"), tr("%1 refused this game; your game is kept as it was").arg(peer));
-    if (FEngine->IsPlaying())
-        FEngine->SaveGame(FData.NetGamePath());
+    KeepNetGame();
     if (!why.isEmpty())
         SetStatusText(why);
     if (FEngine->IsPlaying())

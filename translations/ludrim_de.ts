@@ -1657,10 +1657,6 @@
         <translation>Warten, bis %1 wieder beitritt</translation>
     </message>
     <message>
-        <source>Not connected: Join Game... goes on with this game</source>
-        <translation>Nicht verbunden: Spiel beitreten… setzt dieses Spiel fort</translation>
-    </message>
-    <message>
         <source>Waiting for %1…</source>
         <translation>Warten auf %1…</translation>
     </message>
@@ -1675,6 +1671,10 @@
     <message>
         <source>You can resign only on your turn. Closing now leaves this game with %1 unfinished: it counts for neither of you. Close the window?</source>
         <translation>Sie können nur aufgeben, wenn Sie am Zug sind. Wenn Sie jetzt schließen, bleibt dieses Spiel mit %1 unbeendet und zählt für keinen von Ihnen. Fenster schließen?</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
     </message>
 </context>
 <context>

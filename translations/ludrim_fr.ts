@@ -1657,10 +1657,6 @@
         <translation>En attente du retour de %1</translation>
     </message>
     <message>
-        <source>Not connected: Join Game... goes on with this game</source>
-        <translation>Non connecté : Rejoindre une partie… reprend cette partie</translation>
-    </message>
-    <message>
         <source>Waiting for %1…</source>
         <translation>En attente de %1…</translation>
     </message>
@@ -1674,7 +1670,11 @@
     </message>
     <message>
         <source>You can resign only on your turn. Closing now leaves this game with %1 unfinished: it counts for neither of you. Close the window?</source>
-        <translation>Vous ne pouvez abandonner qu’à votre tour. Fermer maintenant laisse cette partie avec %1 inachevée : elle ne compte pour aucun de vous deux. Fermer la fenêtre ?</translation>
+        <translation>Vous ne pouvez abandonner qu’à votre tour. Fermer maintenant laisse cette partie avec %1 inachevée&#xa0;: elle ne compte pour aucun de vous deux. Fermer la fenêtre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
     </message>
 </context>
 <context>

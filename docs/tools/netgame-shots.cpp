@@ -1,8 +1,9 @@
 // One side of a network game in the real game window, for the README's picture
 // (docs/net-game.png, taken under Xvfb by scripts/netgame-shots.sh with two of these programs):
-//   ludrim_netgame_shots host PORT X MS   or   ludrim_netgame_shots join PORT X MS
+//   ludrim_netgame_shots host PORT X MS [CUT]   or   ludrim_netgame_shots join PORT X MS
 // Uses 127.0.0.1 only; each side makes its first free cell on its turn for a few moves, then
-// waits; the program ends by itself after MS milliseconds.
+// waits; the program ends by itself after MS milliseconds. With CUT the host cuts the line after
+// CUT milliseconds, as a broken cable would (docs/netgame-panel-cut.png).
 #include "app/ApplicationWindowsUn.h"
 #include "app/frmFrontUn.h"
 #include "core/LudrimGenerateUn.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
             }
     });
     mover.start(250);
+    if (host && argc > 5)
+        QTimer::singleShot(QString::fromLatin1(argv[5]).toInt(), net, [net] { net->AbortConnection(); });
     // Stopped first: closing on a running game would ask whether to resign.
     QTimer::singleShot(ms, &app, [engine] {
         engine->StopGame();

@@ -342,7 +342,7 @@ TEST_F(NetPairTest, PanelsSayWhoPlaysWhomAndWhatToDoAfterACut)
     EXPECT_EQ(Bob->Text("lblMessage"),
               QStringLiteral("The connection to Ann was lost. Join Game... goes on with this game (code %1)").arg(Code));
     EXPECT_EQ(Ann->Text("lblTurn"), QStringLiteral("Waiting for Bob to join again"));
-    EXPECT_EQ(Bob->Text("lblTurn"), QStringLiteral("Not connected: Join Game... goes on with this game"));
+    EXPECT_EQ(Bob->Text("lblTurn"), QStringLiteral("Not connected"));
     QString offered;
     auto join = WhenModal(
         [&offered](QWidget* w) {
