@@ -104,7 +104,11 @@ void TfrmLudrimGame::actJoinGameExecute()
     TLudrimNetSettings net = FData.NetSettings();
     TfrmJoinGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, QAddresses(net.Addresses), this);
     // A game cut off goes on from where it stood when its host has it too.
+    TLudrimPosition keptStart;
+    int keptMoves = -1;
     if (rejoin) {
+        keptStart = FNetGame->Start();
+        keptMoves = static_cast<int>(FNetGame->Record().size());
         dialog.edtCode->setText(FNetGame->Code());
         dialog.KeepGame(std::exchange(FNetGame, nullptr));
     }
@@ -114,6 +118,11 @@ void TfrmLudrimGame::actJoinGameExecute()
         net.Addresses = StdAddresses(dialog.Addresses());
         TApplication::Guard([this, &net] { FData.SaveNetSettings(net); });
         PlayNetGame(dialog.TakeGame());
+        // A host that no longer has the game cut off offers a new one: the player is told.
+        if (keptMoves >= 0 && FNetGame && !(FNetGame->Start() == keptStart))
+            SetStatusText(tr("%1 hosts a new game: the game cut off after %2 moves was left unfinished")
+                              .arg(FNetGame->PeerName())
+                              .arg(keptMoves));
     } else if (rejoin) {
         FNetGame = dialog.TakeKeptGame();
         UpdateNetActions();

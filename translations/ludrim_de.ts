@@ -1676,6 +1676,10 @@
         <source>Not connected</source>
         <translation>Nicht verbunden</translation>
     </message>
+    <message>
+        <source>%1 hosts a new game: the game cut off after %2 moves was left unfinished</source>
+        <translation>%1 bietet ein neues Spiel an: Das nach %2 Zügen abgebrochene Spiel bleibt unbeendet</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>

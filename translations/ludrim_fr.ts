@@ -1676,6 +1676,10 @@
         <source>Not connected</source>
         <translation>Non connecté</translation>
     </message>
+    <message>
+        <source>%1 hosts a new game: the game cut off after %2 moves was left unfinished</source>
+        <translation>%1 propose une nouvelle partie : la partie coupée après %2 coups reste inachevée</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>

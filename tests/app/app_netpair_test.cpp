@@ -460,3 +460,25 @@ TEST_F(NetPairTest, NetworkGamesCountOnTheScoreBoardUnderThePlayersNames)
     EXPECT_TRUE(text.contains(QStringLiteral("Ann v1 Bob=1"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Local Two=1"))) << text.toStdString();
 }
+
+// Ann's program goes down and comes back hosting a new board with the same code: Bob, joining
+// again, is told that the game cut off was left unfinished; the new game is one game on both.
+TEST_F(NetPairTest, JoiningARestartedHostThatHasANewGameSaysWhatBecameOfTheKeptOne)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    ASSERT_TRUE(Move(*Bob));
+    ASSERT_TRUE(Move(*Ann));
+    Ann->Game->NetGame()->AbortConnection();
+    ASSERT_TRUE(WaitFor([this] { return Bob->Act("actJoinGame")->isEnabled(); }));
+    Ann = std::make_unique<TSide>("Ann"); // restarted: the game in memory is gone
+    Ann->Game->StartGame(lgs6x6);
+    AnnHosts(LudrimGenerateBoard(6, 77));
+    ASSERT_TRUE(BobJoins());
+    EXPECT_EQ(Bob->Status(), QStringLiteral("Ann hosts a new game: the game cut off after 3 moves was left unfinished"));
+    EXPECT_EQ(Bob->Engine->TotalMovesMade(), 0);
+    ASSERT_TRUE(Move(*Ann));
+    ASSERT_TRUE(Move(*Bob));
+    ExpectSameGame();
+}
