@@ -7,6 +7,7 @@
 #include "controls/GenLibUn.h"
 #include "controls/WidgetKitUn.h"
 #include "data/LudrimProgramDataUn.h"
+#include "engine/LudrimFileUn.h"
 #include "engine/LudrimUn.h"
 #include "net/LudrimNetGameUn.h"
 #include "prefs/SettingsUn.h"
@@ -85,6 +86,8 @@ void TfrmLudrimGame::actHostGameExecute()
     }
     if (FEngine->GameInProgress() || FEngine->MoveRunning())
         return;
+    if (!FNetGame && HostKeptNetGame())
+        return;
     TLudrimNetSettings net = FData.NetSettings();
     TfrmHostGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -92,6 +95,55 @@ void TfrmLudrimGame::actHostGameExecute()
     net.Port = dialog.Port();
     TApplication::Guard([this, &net] { FData.SaveNetSettings(net); });
     PlayNetGame(dialog.TakeGame());
+}
+
+bool TfrmLudrimGame::HostKeptNetGame()
+{
+    // Only a game this side hosted, cut off unfinished, with every move that was played.
+    TLudrimKeptNetGame kept;
+    TLudrimGameFileData file;
+    try {
+        kept = FData.KeptNetGame();
+        if (!kept.Hosted || !LudrimNetIsCode(QString::fromStdString(kept.Code)))
+            return false;
+        file = ReadLudrimGameFile(FData.NetGamePath());
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!file.HasRecord)
+        return false;
+    TLudrimPosition p = file.Record.Start;
+    for (const TLudrimRecordedMove& m : file.Record.Moves) {
+        if (p.IsOver() || !p.IsLegal(m.Index))
+            return false;
+        p.Make(m.Index);
+    }
+    if (p.IsOver())
+        return false;
+    const QString peer = QString::fromStdString(kept.Peer);
+    const QString code = QString::fromStdString(kept.Code);
+    const QString question = tr("Your network game with %1 was cut off after %2 moves. Host it again, for %1 to "
+                                "join with the code %3? (No: host a new game.)")
+                                 .arg(peer)
+                                 .arg(file.Record.Moves.size())
+                                 .arg(code);
+    if (!ConfirmAction(question.toStdString()))
+        return false;
+    TLudrimNetSettings net = FData.NetSettings();
+    auto game = std::make_unique<TLudrimNetGame>(TextOfBytes(UserPreferences().Player1Name()));
+    game->SetKeptGame(file.Record.Start, kept.HostSide, file.Record.Moves);
+    if (!game->Host(static_cast<quint16>(net.Port), code, FNetListenAddress)) {
+        SetStatusText(game->ErrorText());
+        return true;
+    }
+    const quint16 port = game->Port();
+    PlayNetGame(std::move(game));
+    ShowPanelMessage(tr("Network Game"), tr("Your game with %1 is offered again: %1 may join with the code %2 (port %3)")
+                                             .arg(peer, code)
+                                             .arg(port));
+    if (FEngine->IsPlaying())
+        lblTurn->setText(tr("Waiting for %1 to join again").arg(peer));
+    return true;
 }
 
 void TfrmLudrimGame::actJoinGameExecute()
@@ -211,6 +263,14 @@ void TfrmLudrimGame::NetGameStarted()
                            .arg(FEngine->BoardSide())
                            .arg(FNetGame->PeerName()));
     ShowNetPlayersMessage();
+    if (FNetGame->IsConnected()) {
+        TLudrimKeptNetGame kept;
+        kept.Hosted = FNetGame->Role() == TLudrimNetGame::TRole::Host;
+        kept.HostSide = kept.Hosted ? FNetGame->LocalSide() : 1 - FNetGame->LocalSide();
+        kept.Peer = FNetGame->PeerName().toStdString();
+        kept.Code = FNetGame->Code().toStdString();
+        TApplication::Guard([this, &kept] { FData.SaveKeptNetGame(kept); });
+    }
     KeepNetGame();
     UpdateNetActions();
 }

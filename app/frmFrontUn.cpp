@@ -531,6 +531,8 @@ void TfrmLudrimGame::EngineGameOver(QObject*, TLudrimGameResult Result)
     btnNewGame->show();
     btnResign->hide();
     UpdateNetActions();
+    if (FNetGame) // this network game is over: nothing of it to offer again
+        TApplication::Guard([this] { FData.SaveKeptNetGame({}); });
     RecordFinishedGame(FData, *FEngine, FNetGame != nullptr); // kept in the history; the window does not wait
     // A stopped game is not a result; a loaded game that was already over was counted when played.
     if (Result != lgrUserStoppedGame && !FEngine->LoadingGame()) {

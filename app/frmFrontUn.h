@@ -3,6 +3,7 @@
 // menu, two buttons and keyboard shortcuts.
 #include "core/LudrimTypesUn.h"
 
+#include <QHostAddress>
 #include <QMainWindow>
 #include <QString>
 
@@ -57,6 +58,8 @@ public:
     // Plays Game on the board from now on: each side makes its own player's moves. Its start
     // (or the game it resumes) is shown at once when it has one.
     void PlayNetGame(std::unique_ptr<TLudrimNetGame> Game);
+    // The address a kept network game is hosted on again (tests: the loopback address only).
+    void SetNetListenAddress(const QHostAddress& Address) { FNetListenAddress = Address; }
     QString PanelTitle() const;
     QString PanelText() const;
 
@@ -137,6 +140,9 @@ private:
     void ApplyNetNames();
     void EndNetGame();
     void UpdateNetActions();
+    // Host: offers the kept network game again when this side hosted it and it was cut off
+    // unfinished, and the player wishes so; true when the Host command is done with.
+    bool HostKeptNetGame();
     // Writes the running network game to the program's kept network game file.
     void KeepNetGame();
     // The panel says which player the local person is, and whom they play.
@@ -156,6 +162,7 @@ private:
     std::function<void()> FPendingCommand; // given during the running move
     bool FNewGameOnShow = true;
     std::unique_ptr<TLudrimNetGame> FNetGame;
+    QHostAddress FNetListenAddress = QHostAddress::Any;
     std::deque<int> FPeerMoves; // the peer's moves that came during a running move
     QAction* actHostGame = nullptr;
     QAction* actJoinGame = nullptr;

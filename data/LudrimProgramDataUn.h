@@ -12,6 +12,15 @@
 
 class TLudrimHistory;
 
+// What the program needs to offer its kept network game again after it went down: whether this
+// side hosted it, the host's side, the other player's name and the join code.
+struct TLudrimKeptNetGame {
+    bool Hosted = false;
+    int HostSide = 0;
+    std::string Peer;
+    std::string Code;
+};
+
 class TLudrimProgramData {
 public:
     // ScoreBoard (the score board window's model) must outlive this object's last Save.
@@ -45,6 +54,10 @@ public:
     void SaveNetSettings(const TLudrimNetSettings& Net);
     // Where a network game cut off by a lost connection is kept: "Network Game.lgf".
     std::string NetGamePath() const;
+    // The kept network game's facts ("[Network Game]" of "Settings.dat", its keys only); an
+    // empty one when that game is over. Raises as Save.
+    TLudrimKeptNetGame KeptNetGame() const;
+    void SaveKeptNetGame(const TLudrimKeptNetGame& Kept);
 
 private:
     std::string ScoreBoardPath() const;

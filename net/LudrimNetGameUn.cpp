@@ -82,6 +82,13 @@ void TLudrimNetGame::SetGame(const TLudrimPosition& Start, int HostSide)
         SendStart();
 }
 
+void TLudrimNetGame::SetKeptGame(const TLudrimPosition& Start, int HostSide, const TLudrimMoveRecord& Record)
+{
+    FHostSide = HostSide & 1;
+    Adopt(Start, Record);
+    FConnectedBefore = true; // the joiner's coming back resumes it
+}
+
 void TLudrimNetGame::Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
 {
     if (!(FHasGame && Start == FSession.Start()))

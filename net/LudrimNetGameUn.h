@@ -50,6 +50,9 @@ public:
     // Host: the game to offer, the host playing HostSide (0 horizontal, 1 vertical). With a peer
     // connected the new start goes to it at once; the joiner takes it only after an accepted offer.
     void SetGame(const TLudrimPosition& Start, int HostSide);
+    // Host: a game kept from before, offered again with the moves Record made from Start (a
+    // record that follows the rules: the program's own kept game).
+    void SetKeptGame(const TLudrimPosition& Start, int HostSide, const TLudrimMoveRecord& Record);
     // Host: listens on Port (0: any free port) of Address. False, with ErrorText, when it cannot.
     bool Host(quint16 Port, const QString& Code, const QHostAddress& Address = QHostAddress::Any);
     quint16 Port() const;

@@ -1680,6 +1680,14 @@
         <source>%1 hosts a new game: the game cut off after %2 moves was left unfinished</source>
         <translation>%1 bietet ein neues Spiel an: Das nach %2 Zügen abgebrochene Spiel bleibt unbeendet</translation>
     </message>
+    <message>
+        <source>Your network game with %1 was cut off after %2 moves. Host it again, for %1 to join with the code %3? (No: host a new game.)</source>
+        <translation>Ihr Netzwerkspiel mit %1 wurde nach %2 Zügen abgebrochen. Wieder anbieten, damit %1 mit dem Code %3 beitreten kann? (Nein: ein neues Spiel anbieten.)</translation>
+    </message>
+    <message>
+        <source>Your game with %1 is offered again: %1 may join with the code %2 (port %3)</source>
+        <translation>Ihr Spiel mit %1 wird wieder angeboten: %1 kann mit dem Code %2 (Port %3) beitreten</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>

@@ -1678,7 +1678,15 @@
     </message>
     <message>
         <source>%1 hosts a new game: the game cut off after %2 moves was left unfinished</source>
-        <translation>%1 propose une nouvelle partie : la partie coupée après %2 coups reste inachevée</translation>
+        <translation>%1 propose une nouvelle partie&#xa0;: la partie coupée après %2 coups reste inachevée</translation>
+    </message>
+    <message>
+        <source>Your network game with %1 was cut off after %2 moves. Host it again, for %1 to join with the code %3? (No: host a new game.)</source>
+        <translation>Votre partie en réseau avec %1 a été coupée après %2 coups. La proposer de nouveau, pour que %1 la rejoigne avec le code %3 ? (Non : proposer une nouvelle partie.)</translation>
+    </message>
+    <message>
+        <source>Your game with %1 is offered again: %1 may join with the code %2 (port %3)</source>
+        <translation>Votre partie avec %1 est de nouveau proposée : %1 peut la rejoindre avec le code %2 (port %3)</translation>
     </message>
 </context>
 <context>

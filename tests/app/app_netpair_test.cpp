@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QImage>
@@ -37,7 +38,14 @@ namespace {
 
 // One player's program: its folder, its windows, its game window.
 struct TSide {
-    explicit TSide(const char* name)
+    explicit TSide(const char* name) : Name(name) { Open(); }
+    // The program goes down and starts again on the same folder.
+    void Restart()
+    {
+        Windows.reset();
+        Open();
+    }
+    void Open()
     {
         Windows = std::make_unique<TApplicationWindows>(Folder.path().toStdString() + "/");
         Game = Windows->GameWindow();
@@ -45,7 +53,8 @@ struct TSide {
         Engine->SetFlashInterval(1);
         Engine->SetComputerDelay(1);
         TLudrimGamePreferences& prefs = Game->UserPreferences();
-        prefs.SetPlayer1Name(name);
+        prefs.SetPlayer1Name(Name);
+        Game->SetNetListenAddress(QHostAddress::LocalHost);
         prefs.SetPlayer1IsComputer(false);
         prefs.SetPlayer2Name("Local Two");
         prefs.SetPlayer2IsComputer(false);
@@ -55,6 +64,7 @@ struct TSide {
     QString Status() const { return Game->StatusText(); }
     bool Idle() const { return !Engine->MoveRunning(); }
 
+    std::string Name;
     QTemporaryDir Folder;
     std::unique_ptr<TApplicationWindows> Windows;
     TfrmLudrimGame* Game = nullptr;
@@ -100,6 +110,10 @@ protected:
         ASSERT_TRUE(hosted->Host(static_cast<quint16>(Port), Code, QHostAddress::LocalHost))
             << hosted->ErrorText().toStdString();
         Port = hosted->Port();
+        // The port is kept as the Host dialog keeps it.
+        TLudrimNetSettings net = Ann->Windows->Data().NetSettings();
+        net.Port = Port;
+        Ann->Windows->Data().SaveNetSettings(net);
         Ann->Game->PlayNetGame(std::move(hosted));
     }
 
@@ -113,6 +127,12 @@ protected:
                 dialog->spnPort->setValue(Port);
                 dialog->edtCode->setText(Code);
                 dialog->btnJoin->click();
+                // A join that fails leaves the dialog open with its reason: the test says it.
+                QPointer<TfrmJoinGame> open(dialog);
+                if (!WaitFor([open] { return !open || !open->isVisible(); }, 5000) && open) {
+                    JoinRefusal = open->sbStatus->currentMessage();
+                    open->btnCancel->click();
+                }
             },
             10000, [](QWidget* w) { return qobject_cast<TfrmJoinGame*>(w) != nullptr; });
         Bob->Act("actJoinGame")->trigger();
@@ -162,6 +182,7 @@ protected:
     std::unique_ptr<TSide> Bob;
     int Port = 0;
     QString Code;
+    QString JoinRefusal; // what the Join dialog said when it could not join
 };
 
 } // namespace
@@ -481,4 +502,52 @@ TEST_F(NetPairTest, JoiningARestartedHostThatHasANewGameSaysWhatBecameOfTheKeptO
     ASSERT_TRUE(Move(*Ann));
     ASSERT_TRUE(Move(*Bob));
     ExpectSameGame();
+}
+
+// Ann's program goes down during the game and starts again: Host Game... offers her kept game
+// again with the same code, Bob joins with his, and the game goes on from every move played.
+TEST_F(NetPairTest, RestartedHostHostsItsKeptGameAgain)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    for (int k = 0; k < 6; ++k)
+        ASSERT_TRUE(Move(Mover()));
+    const TLudrimPosition played = Bob->Engine->Position();
+    // Gone without a goodbye, as a program killed or a machine switched off.
+    Ann->Game->NetGame()->AbortConnection();
+    ASSERT_TRUE(WaitFor([this] { return Bob->Act("actJoinGame")->isEnabled(); }));
+    Ann->Restart();
+    Ann->Game->StartGame(lgs6x6);
+    QString asked;
+    auto yes = AnswerMessageBox(QStringLiteral("Yes"), &asked);
+    ExecuteAction(Ann->Act("actHostGame"));
+    ASSERT_TRUE(*yes);
+    EXPECT_EQ(asked, QStringLiteral("Your network game with Bob was cut off after 6 moves. Host it again, for Bob to join "
+                                    "with the code %1? (No: host a new game.)").arg(Code));
+    ASSERT_TRUE(Ann->Game->NetGame() && Ann->Game->NetGame()->IsListening());
+    EXPECT_TRUE(Ann->Engine->Position() == played);
+    EXPECT_EQ(Ann->Text("lblMessage"), QStringLiteral("Your game with Bob is offered again: Bob may join with the code %1 (port %2)")
+                                           .arg(Code)
+                                           .arg(Port));
+    ASSERT_TRUE(BobJoins()) << JoinRefusal.toStdString();
+    ExpectSameGame();
+    EXPECT_EQ(Bob->Engine->TotalMovesMade(), 6);
+    EXPECT_EQ(Bob->Status(), QString()) << "the same game goes on: nothing was left";
+    for (int k = 0; k < 36 && Ann->Engine->IsPlaying(); ++k)
+        ASSERT_TRUE(Move(Mover()));
+    ExpectSameGame();
+    EXPECT_EQ(Ann->ScoreBoards, 1);
+    EXPECT_EQ(Bob->ScoreBoards, 1);
+
+    // Over: nothing is offered again; Host Game... opens its dialog.
+    Bob->Game->close();
+    ASSERT_TRUE(WaitFor([this] { return !Ann->Game->NetGame(); }));
+    bool dialog = false;
+    auto host = WhenModal([&dialog](QWidget* w) {
+        dialog = qobject_cast<TfrmHostGame*>(w) != nullptr;
+        w->close();
+    });
+    ExecuteAction(Ann->Act("actHostGame"));
+    ASSERT_TRUE(*host);
+    EXPECT_TRUE(dialog);
 }
