@@ -300,6 +300,18 @@ QString TfrmLudrimGame::NetTurnText() const
     return {};
 }
 
+bool TfrmLudrimGame::ConfirmLeaveNetGame()
+{
+    // Cut off in the middle of a game: a game here leaves it, and the other side cannot be told.
+    if (!FNetGame || FNetGame->IsConnected() || !FEngine->GameInProgress())
+        return true;
+    const QString peer = FNetGame->PeerName().isEmpty() ? tr("the other player") : FNetGame->PeerName();
+    return ConfirmAction(tr("The connection to %1 is lost. A game here leaves this network game unfinished, and %1 "
+                            "cannot join it again. Leave it?")
+                             .arg(peer)
+                             .toStdString());
+}
+
 void TfrmLudrimGame::KeepNetGame()
 {
     // Every move is kept, so a program that goes down (or a machine) loses none of the game;

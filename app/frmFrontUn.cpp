@@ -273,10 +273,15 @@ void TfrmLudrimGame::ChangeGameSize(TLudrimGameSize Size)
             ShowPanelMessage(tr("Network Game"), tr("Waiting for %1 to answer...").arg(FNetGame->PeerName()));
         return;
     }
+    if (FNetGame && !ConfirmLeaveNetGame())
+        return;
+    if (FNetGame) {
+        // Cut off: the new size is played here; the network game stops, counted for nobody.
+        EndNetGame();
+        FEngine->StopGame();
+    }
     if (!ConfirmStop(tr(kSizeQuestion).toStdString()))
         return;
-    if (FNetGame)
-        EndNetGame(); // cut off: the new size is played here
     FEngine->SetGameSize(Size);
     ExecuteAction(actNewGame);
 }
@@ -348,6 +353,8 @@ void TfrmLudrimGame::actNewGameExecute(QObject* Sender)
             ShowPanelMessage(tr("Network Game"), tr("Waiting for %1 to answer...").arg(FNetGame->PeerName()));
         return;
     }
+    if (FNetGame && !ConfirmLeaveNetGame())
+        return;
     if (FNetGame)
         EndNetGame(); // cut off: a game here on this machine instead
     PrepareNewGame();

@@ -143,6 +143,8 @@ private:
     // Host: offers the kept network game again when this side hosted it and it was cut off
     // unfinished, and the player wishes so; true when the Host command is done with.
     bool HostKeptNetGame();
+    // A network game cut off in the middle: the player is asked before a game here leaves it.
+    bool ConfirmLeaveNetGame();
     // Writes the running network game to the program's kept network game file.
     void KeepNetGame();
     // The panel says which player the local person is, and whom they play.

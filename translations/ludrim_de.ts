@@ -1688,6 +1688,10 @@
         <source>Your game with %1 is offered again: %1 may join with the code %2 (port %3)</source>
         <translation>Ihr Spiel mit %1 wird wieder angeboten: %1 kann mit dem Code %2 (Port %3) beitreten</translation>
     </message>
+    <message>
+        <source>The connection to %1 is lost. A game here leaves this network game unfinished, and %1 cannot join it again. Leave it?</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen. Ein Spiel hier lässt dieses Netzwerkspiel unbeendet, und %1 kann ihm nicht mehr beitreten. Verlassen?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>

@@ -1682,11 +1682,15 @@
     </message>
     <message>
         <source>Your network game with %1 was cut off after %2 moves. Host it again, for %1 to join with the code %3? (No: host a new game.)</source>
-        <translation>Votre partie en réseau avec %1 a été coupée après %2 coups. La proposer de nouveau, pour que %1 la rejoigne avec le code %3 ? (Non : proposer une nouvelle partie.)</translation>
+        <translation>Votre partie en réseau avec %1 a été coupée après %2 coups. La proposer de nouveau, pour que %1 la rejoigne avec le code %3&#xa0;? (Non&#xa0;: proposer une nouvelle partie.)</translation>
     </message>
     <message>
         <source>Your game with %1 is offered again: %1 may join with the code %2 (port %3)</source>
-        <translation>Votre partie avec %1 est de nouveau proposée : %1 peut la rejoindre avec le code %2 (port %3)</translation>
+        <translation>Votre partie avec %1 est de nouveau proposée&#xa0;: %1 peut la rejoindre avec le code %2 (port %3)</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost. A game here leaves this network game unfinished, and %1 cannot join it again. Leave it?</source>
+        <translation>La connexion avec %1 est perdue. Une partie ici laisse cette partie en réseau inachevée, et %1 ne pourra plus la rejoindre. La quitter ?</translation>
     </message>
 </context>
 <context>

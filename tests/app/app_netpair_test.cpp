@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -276,6 +277,18 @@ TEST_F(NetPairTest, CommandsThatWouldLeaveTheGameAreOffDuringIt)
     for (TSide* side : {Ann.get(), Bob.get()}) {
         EXPECT_FALSE(side->Act("actAnalyseGame")->isEnabled());
         EXPECT_FALSE(side->Act("actLoadGame")->isEnabled());
+    }
+    // New Game or a size while cut off asks first; No keeps the network game as it stood.
+    for (const char* command : {"actNewGame", "actGameSize7x7"}) {
+        QString asked;
+        auto no = AnswerMessageBox(QStringLiteral("No"), &asked);
+        ExecuteAction(Bob->Act(command));
+        ASSERT_TRUE(*no) << command;
+        EXPECT_EQ(asked, QStringLiteral("The connection to Ann is lost. A game here leaves this network game unfinished, "
+                                        "and Ann cannot join it again. Leave it?"));
+        ASSERT_TRUE(Bob->Game->NetGame()) << command;
+        EXPECT_EQ(Bob->Engine->TotalMovesMade(), 1);
+        EXPECT_EQ(Bob->Engine->BoardSide(), 6);
     }
     ASSERT_TRUE(BobJoins());
     EXPECT_TRUE(Bob->Act("actAnalyseGame")->isEnabled());
@@ -550,4 +563,37 @@ TEST_F(NetPairTest, RestartedHostHostsItsKeptGameAgain)
     ExecuteAction(Ann->Act("actHostGame"));
     ASSERT_TRUE(*host);
     EXPECT_TRUE(dialog);
+}
+
+// Cut off, a size chosen and the question answered Yes: the network game is left, counted for
+// nobody, and the new size is played here at once, without a second question.
+TEST_F(NetPairTest, LeavingAGameCutOffAsksOnceAndCountsNothing)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    ASSERT_TRUE(Move(*Ann));
+    ASSERT_TRUE(Move(*Bob));
+    Ann->Game->NetGame()->AbortConnection();
+    ASSERT_TRUE(WaitFor([this] { return Bob->Act("actJoinGame")->isEnabled(); }));
+    int questions = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&questions] {
+        auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Yes")) {
+                ++questions;
+                b->click();
+                return;
+            }
+    });
+    answer.start(5);
+    ExecuteAction(Bob->Act("actGameSize7x7"));
+    ASSERT_TRUE(WaitFor([this] { return Bob->Engine->BoardSide() == 7 && Bob->Engine->IsPlaying(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(Bob->Game->NetGame());
+    EXPECT_EQ(Bob->ScoreBoards, 0);
+    EXPECT_EQ(Bob->Engine->TotalMovesMade(), 0);
 }
