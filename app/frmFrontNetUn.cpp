@@ -97,41 +97,49 @@ void TfrmLudrimGame::actHostGameExecute()
     PlayNetGame(dialog.TakeGame());
 }
 
-bool TfrmLudrimGame::HostKeptNetGame()
+std::unique_ptr<TLudrimNetGame> TfrmLudrimGame::ReadKeptNetGame(bool Hosted, TLudrimKeptNetGame& Kept)
 {
-    // Only a game this side hosted, cut off unfinished, with every move that was played.
-    TLudrimKeptNetGame kept;
+    // Only a game this side played in that role, cut off unfinished, with every move played.
     TLudrimGameFileData file;
     try {
-        kept = FData.KeptNetGame();
-        if (!kept.Hosted || !LudrimNetIsCode(QString::fromStdString(kept.Code)))
-            return false;
+        Kept = FData.KeptNetGame();
+        if (Kept.Hosted != Hosted || !LudrimNetIsCode(QString::fromStdString(Kept.Code)))
+            return nullptr;
         file = ReadLudrimGameFile(FData.NetGamePath());
     } catch (const std::exception&) {
-        return false;
+        return nullptr;
     }
     if (!file.HasRecord)
-        return false;
+        return nullptr;
     TLudrimPosition p = file.Record.Start;
     for (const TLudrimRecordedMove& m : file.Record.Moves) {
         if (p.IsOver() || !p.IsLegal(m.Index))
-            return false;
+            return nullptr;
         p.Make(m.Index);
     }
     if (p.IsOver())
+        return nullptr;
+    auto game = std::make_unique<TLudrimNetGame>(TextOfBytes(UserPreferences().Player1Name()));
+    game->SetKeptGame(file.Record.Start, Kept.HostSide, file.Record.Moves);
+    return game;
+}
+
+bool TfrmLudrimGame::HostKeptNetGame()
+{
+    TLudrimKeptNetGame kept;
+    std::unique_ptr<TLudrimNetGame> game = ReadKeptNetGame(true, kept);
+    if (!game)
         return false;
     const QString peer = QString::fromStdString(kept.Peer);
     const QString code = QString::fromStdString(kept.Code);
     const QString question = tr("Your network game with %1 was cut off after %2 moves. Host it again, for %1 to "
                                 "join with the code %3? (No: host a new game.)")
                                  .arg(peer)
-                                 .arg(file.Record.Moves.size())
+                                 .arg(game->Record().size())
                                  .arg(code);
     if (!ConfirmAction(question.toStdString()))
         return false;
-    TLudrimNetSettings net = FData.NetSettings();
-    auto game = std::make_unique<TLudrimNetGame>(TextOfBytes(UserPreferences().Player1Name()));
-    game->SetKeptGame(file.Record.Start, kept.HostSide, file.Record.Moves);
+    const TLudrimNetSettings net = FData.NetSettings();
     if (!game->Host(static_cast<quint16>(net.Port), code, FNetListenAddress)) {
         SetStatusText(game->ErrorText());
         return true;
@@ -158,11 +166,29 @@ void TfrmLudrimGame::actJoinGameExecute()
     // A game cut off goes on from where it stood when its host has it too.
     TLudrimPosition keptStart;
     int keptMoves = -1;
+    std::unique_ptr<TLudrimNetGame> kept;
+    QString code;
     if (rejoin) {
-        keptStart = FNetGame->Start();
-        keptMoves = static_cast<int>(FNetGame->Record().size());
-        dialog.edtCode->setText(FNetGame->Code());
-        dialog.KeepGame(std::exchange(FNetGame, nullptr));
+        code = FNetGame->Code();
+        kept = std::exchange(FNetGame, nullptr);
+    } else if (!FNetGame) {
+        // After a restart: the game kept in the file, when the player wishes to go on with it.
+        TLudrimKeptNetGame facts;
+        kept = ReadKeptNetGame(false, facts);
+        if (kept && !ConfirmAction(tr("Your network game with %1 was cut off after %2 moves. Join it again, with the "
+                                      "code %3? (No: join a new game.)")
+                                       .arg(QString::fromStdString(facts.Peer))
+                                       .arg(kept->Record().size())
+                                       .arg(QString::fromStdString(facts.Code))
+                                       .toStdString()))
+            kept.reset();
+        code = QString::fromStdString(facts.Code);
+    }
+    if (kept) {
+        keptStart = kept->Start();
+        keptMoves = static_cast<int>(kept->Record().size());
+        dialog.edtCode->setText(code);
+        dialog.KeepGame(std::move(kept));
     }
     const bool joined = dialog.exec() == QDialog::Accepted;
     if (joined) {

@@ -20,6 +20,7 @@ class QStatusBar;
 class QToolButton;
 class TLudrim;
 class TLudrimNetGame;
+struct TLudrimKeptNetGame;
 class TLudrimGamePreferences;
 class TfrmAnalysis;
 class TfrmGameBoard;
@@ -140,6 +141,9 @@ private:
     void ApplyNetNames();
     void EndNetGame();
     void UpdateNetActions();
+    // The network game kept in the file, played here as host (Hosted) or joiner, cut off
+    // unfinished; null when there is none. Kept receives its facts.
+    std::unique_ptr<TLudrimNetGame> ReadKeptNetGame(bool Hosted, TLudrimKeptNetGame& Kept);
     // Host: offers the kept network game again when this side hosted it and it was cut off
     // unfinished, and the player wishes so; true when the Host command is done with.
     bool HostKeptNetGame();

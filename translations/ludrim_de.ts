@@ -1692,6 +1692,10 @@
         <source>The connection to %1 is lost. A game here leaves this network game unfinished, and %1 cannot join it again. Leave it?</source>
         <translation>Die Verbindung zu %1 ist abgebrochen. Ein Spiel hier lässt dieses Netzwerkspiel unbeendet, und %1 kann ihm nicht mehr beitreten. Verlassen?</translation>
     </message>
+    <message>
+        <source>Your network game with %1 was cut off after %2 moves. Join it again, with the code %3? (No: join a new game.)</source>
+        <translation>Ihr Netzwerkspiel mit %1 wurde nach %2 Zügen abgebrochen. Wieder beitreten, mit dem Code %3? (Nein: einem neuen Spiel beitreten.)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>

@@ -1690,7 +1690,11 @@
     </message>
     <message>
         <source>The connection to %1 is lost. A game here leaves this network game unfinished, and %1 cannot join it again. Leave it?</source>
-        <translation>La connexion avec %1 est perdue. Une partie ici laisse cette partie en réseau inachevée, et %1 ne pourra plus la rejoindre. La quitter ?</translation>
+        <translation>La connexion avec %1 est perdue. Une partie ici laisse cette partie en réseau inachevée, et %1 ne pourra plus la rejoindre. La quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your network game with %1 was cut off after %2 moves. Join it again, with the code %3? (No: join a new game.)</source>
+        <translation>Votre partie en réseau avec %1 a été coupée après %2 coups. La rejoindre de nouveau, avec le code %3 ? (Non : rejoindre une nouvelle partie.)</translation>
     </message>
 </context>
 <context>

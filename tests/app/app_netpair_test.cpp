@@ -597,3 +597,30 @@ TEST_F(NetPairTest, LeavingAGameCutOffAsksOnceAndCountsNothing)
     EXPECT_EQ(Bob->ScoreBoards, 0);
     EXPECT_EQ(Bob->Engine->TotalMovesMade(), 0);
 }
+
+// Bob's program goes down during the game and starts again: Join Game... offers his kept game
+// (with its code), and the game goes on from every move played, one game on both boards.
+TEST_F(NetPairTest, RestartedJoinerJoinsItsKeptGameAgain)
+{
+    AnnHosts();
+    ASSERT_TRUE(BobJoins());
+    for (int k = 0; k < 5; ++k)
+        ASSERT_TRUE(Move(Mover()));
+    Bob->Game->NetGame()->AbortConnection(); // gone without a goodbye
+    ASSERT_TRUE(WaitFor([this] { return !Ann->Game->NetGame()->IsConnected(); }));
+    Bob->Restart();
+    Bob->Game->StartGame(lgs6x6);
+    QString asked;
+    auto yes = AnswerMessageBox(QStringLiteral("Yes"), &asked);
+    ASSERT_TRUE(BobJoins()) << JoinRefusal.toStdString();
+    ASSERT_TRUE(*yes);
+    EXPECT_EQ(asked, QStringLiteral("Your network game with Ann was cut off after 5 moves. Join it again, with the code "
+                                    "%1? (No: join a new game.)").arg(Code));
+    ExpectSameGame();
+    EXPECT_EQ(Bob->Engine->TotalMovesMade(), 5);
+    EXPECT_EQ(Bob->Text("lblPlayerName1"), QStringLiteral("Ann"));
+    EXPECT_EQ(Bob->Text("lblPlayerName2"), QStringLiteral("Bob"));
+    for (int k = 0; k < 36 && Ann->Engine->IsPlaying(); ++k)
+        ASSERT_TRUE(Move(Mover()));
+    ExpectSameGame();
+}
