@@ -209,6 +209,17 @@ void TfrmLudrimGame::closeEvent(QCloseEvent* event)
 
 bool TfrmLudrimGame::FormCloseQuery()
 {
+    if (FNetGame && FEngine->GameInProgress() && !FNetGame->IsConnected()) {
+        // Cut off: the game stays kept, to go on with after a restart.
+        if (!ConfirmAction(tr("The connection to %1 is lost. This game stays kept: Host Game... or Join Game... "
+                              "goes on with it the next time. Close the window?")
+                               .arg(FNetGame->PeerName())
+                               .toStdString()))
+            return false;
+        EndNetGame();
+        FEngine->StopGame();
+        return true;
+    }
     if (FNetGame && FEngine->GameInProgress() && !FNetGame->IsLocalTurn()) {
         // A player gives up only on its own turn; this close gives up nothing, and says so.
         const QString question = tr("You can resign only on your turn. Closing now leaves this game with %1 "
@@ -254,7 +265,10 @@ bool TfrmLudrimGame::ConfirmStop(const std::string& Question)
     if (!ConfirmAction(Question))
         return false;
     if (FNetGame && !FNetGame->IsLocalTurn()) {
-        // Not the local player's turn to give up: the network game is left unfinished.
+        // Not the local player's turn to give up: the network game is left unfinished, on both
+        // sides when they are connected (nothing of it is offered again then).
+        if (FNetGame->IsConnected())
+            TApplication::Guard([this] { FData.SaveKeptNetGame({}); });
         EndNetGame();
         FEngine->StopGame();
         return true;

@@ -1696,6 +1696,10 @@
         <source>Your network game with %1 was cut off after %2 moves. Join it again, with the code %3? (No: join a new game.)</source>
         <translation>Ihr Netzwerkspiel mit %1 wurde nach %2 Zügen abgebrochen. Wieder beitreten, mit dem Code %3? (Nein: einem neuen Spiel beitreten.)</translation>
     </message>
+    <message>
+        <source>The connection to %1 is lost. This game stays kept: Host Game... or Join Game... goes on with it the next time. Close the window?</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen. Dieses Spiel bleibt aufbewahrt: Spiel anbieten… oder Spiel beitreten… setzt es beim nächsten Mal fort. Fenster schließen?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreferences</name>

@@ -1694,7 +1694,11 @@
     </message>
     <message>
         <source>Your network game with %1 was cut off after %2 moves. Join it again, with the code %3? (No: join a new game.)</source>
-        <translation>Votre partie en réseau avec %1 a été coupée après %2 coups. La rejoindre de nouveau, avec le code %3 ? (Non : rejoindre une nouvelle partie.)</translation>
+        <translation>Votre partie en réseau avec %1 a été coupée après %2 coups. La rejoindre de nouveau, avec le code %3&#xa0;? (Non&#xa0;: rejoindre une nouvelle partie.)</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost. This game stays kept: Host Game... or Join Game... goes on with it the next time. Close the window?</source>
+        <translation>La connexion avec %1 est perdue. Cette partie reste gardée : Héberger une partie… ou Rejoindre une partie… la reprend la prochaine fois. Fermer la fenêtre ?</translation>
     </message>
 </context>
 <context>

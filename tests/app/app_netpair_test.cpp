@@ -436,6 +436,8 @@ TEST_F(NetPairTest, ClosingSaysWhatItDoesAndAResignationCountsOnBothSides)
     EXPECT_EQ(Ann->Engine->GameResult(), lgrUserStoppedGame);
     EXPECT_EQ(Ann->Text("lblMessage"), QStringLiteral("Bob has left the game"));
     EXPECT_EQ(Ann->ScoreBoards, 0);
+    EXPECT_FALSE(Bob->Windows->Data().KeptNetGame().Hosted || !Bob->Windows->Data().KeptNetGame().Code.empty())
+        << "a game left on both sides is not offered again";
 
     // Again, Bob closing on his own turn.
     Bob = std::make_unique<TSide>("Bob");
@@ -608,6 +610,13 @@ TEST_F(NetPairTest, RestartedJoinerJoinsItsKeptGameAgain)
         ASSERT_TRUE(Move(Mover()));
     Bob->Game->NetGame()->AbortConnection(); // gone without a goodbye
     ASSERT_TRUE(WaitFor([this] { return !Ann->Game->NetGame()->IsConnected(); }));
+    // Bob closes his window, told that the game stays kept; then his program starts again.
+    QString closing;
+    auto close = AnswerMessageBox(QStringLiteral("Yes"), &closing);
+    Bob->Game->close();
+    ASSERT_TRUE(*close);
+    EXPECT_EQ(closing, QStringLiteral("The connection to Ann is lost. This game stays kept: Host Game... or Join Game... "
+                                      "goes on with it the next time. Close the window?"));
     Bob->Restart();
     Bob->Game->StartGame(lgs6x6);
     QString asked;
