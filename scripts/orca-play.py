@@ -271,7 +271,7 @@ def play():
             if checked_size() == last:
                 break
             key(step)
-            sleep(0.6)
+            sleep(0.45)
             size_path.append(checked_size())
         else:
             fail("%s was never chosen with the arrow keys" % last)
@@ -295,7 +295,7 @@ def play():
     if len(names) != 2:
         fail("the two players' scores are not on screen")
     screen = Screen(game, board, names)
-    start_mark = len(spoken())
+    start_mark = mark + len(size_said)  # from the game window's title on
     deadline = time.time() + 150
     turns_played = 0
     scoreboard = None
@@ -334,7 +334,7 @@ def play():
         screen.look()
         sleep(0.1)
     counts = score_board_counts(scoreboard)
-    sleep(5.0)  # the score board is read out
+    sleep(4.0)  # the score board is read out
     end_mark = len(spoken())
     key("Return")
     sleep(1.5)
