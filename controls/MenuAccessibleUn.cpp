@@ -54,7 +54,7 @@ public:
         if (t == QAccessible::Name)
             return WithoutAmpersands(FAction->text());
         if (t == QAccessible::Accelerator)
-            return FAction->shortcut().toString();
+            return FAction->shortcut().toString(QKeySequence::NativeText);
         return QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -99,12 +99,13 @@ public:
         if (isValid() && name == pressAction() && FAction->isEnabled())
             FAction->trigger();
     }
-    // Joined by the bridge with ';': "N;;Ctrl+N", the form Orca reads its shortcut from.
+    // Joined by the bridge with ';': "N;;Ctrl+N", the form Orca reads its shortcut from; the
+    // shortcut as the menu shows it ("Strg+N" in German).
     QStringList keyBindingsForAction(const QString& name) const override
     {
         if (!isValid() || name != pressAction() || FAction->shortcut().isEmpty())
             return {};
-        return {MnemonicOf(FAction->text()), QString(), FAction->shortcut().toString()};
+        return {MnemonicOf(FAction->text()), QString(), FAction->shortcut().toString(QKeySequence::NativeText)};
     }
 
 private:

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Plays a whole 5 x 5 game of Ludrim against the computer with the keys alone, at a listener's
 pace, while Orca runs, and checks what Orca said (its debug log's SPEECH OUTPUT lines) against what
-was on screen: every move with its score, every turn and the result must have been spoken. The
-screen is read through the accessibility bus (the texts of the labels, as a sighted player sees
-them); the game is played only with keys, as a blind player plays it.
+was on screen: every move with its score, every turn and the result must have been spoken, and
+so must every size of the size dialog as the arrows reach it, the score board's counts and a
+menu command's shortcut. The screen is read through the accessibility bus (the texts of the labels,
+as a sighted player sees them); the game is played only with keys, as a blind player plays it.
 
 Run by scripts/orca-play.sh inside a virtual screen and a private D-Bus session, with speech-
 dispatcher set up in WORK. Usage: orca-play.py WORK. Prints what Orca said, in order."""
