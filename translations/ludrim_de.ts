@@ -916,6 +916,18 @@
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
+    <message>
+        <source>%1, %2 %3, %4 %5</source>
+        <translation>%1, %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>No games won yet</source>
+        <translation>Noch keine Spiele gewonnen</translation>
+    </message>
+    <message>
+        <source>Games won: %1</source>
+        <translation>Gewonnene Spiele: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGames</name>

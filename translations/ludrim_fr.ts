@@ -916,6 +916,18 @@
         <source>%1, %2: %3</source>
         <translation>%1, %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>%1, %2 %3, %4 %5</source>
+        <translation>%1, %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>No games won yet</source>
+        <translation>Aucune partie gagnée pour l’instant</translation>
+    </message>
+    <message>
+        <source>Games won: %1</source>
+        <translation>Parties gagnées&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGames</name>
