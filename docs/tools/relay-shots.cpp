@@ -5,10 +5,12 @@
 #include "app/frmNetGameUn.h"
 #include "net/LudrimRelayUn.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
         join.move(40, 40);
         join.show();
         join.activateWindow();
-        QTest::qWaitForWindowActive(&join);
+        (void)QTest::qWaitForWindowActive(&join);
         join.edtCode->setFocus();
         QTest::keyClicks(join.edtCode, QStringLiteral("7-orange-ha"));
         Settle(300);
