@@ -169,7 +169,19 @@ TEST_F(RelayWindowTest, TwoWindowsPlayAWholeGameThroughTheBrokerAfterAWrongCode)
     EXPECT_EQ(Text("lblPlayerName2"), QStringLiteral("Bob"));
 
     // Each plays its own moves with clicks on its own board, until the game ends; bounded by the cells.
+    // The joiner's line to the broker is cut after the second move and the host's after the fourth:
+    // both go on from the same move, without a new code and without a click.
+    auto* bobRelay = BobGame->NetGame()->findChild<TLudrimRelayJoiner*>();
+    auto* annRelay = Game->NetGame()->findChild<TLudrimRelayHost*>();
+    ASSERT_TRUE(bobRelay && annRelay);
     for (int k = 0; k < 25 && (Engine->IsPlaying() || BobEngine->IsPlaying()); ++k) {
+        if (k == 2 || k == 4) {
+            (k == 2 ? bobRelay->Mqtt() : annRelay->Mqtt()).Cut();
+            ASSERT_TRUE(WaitFor([&] { return !BobGame->NetGame()->IsConnected(); })) << k;
+            ASSERT_TRUE(WaitFor([&] { return Game->NetGame()->IsConnected() && BobGame->NetGame()->IsConnected(); }, 20000)) << k;
+            EXPECT_TRUE(Engine->Position() == BobEngine->Position());
+            EXPECT_EQ(Engine->Position().MovesMade(), k);
+        }
         TfrmLudrimGame* mover = Game->NetGame()->IsLocalTurn() ? Game : BobGame;
         ASSERT_TRUE(mover->NetGame()->IsLocalTurn());
         ASSERT_TRUE(ClickMove(mover->Engine()));
