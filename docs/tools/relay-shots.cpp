@@ -2,6 +2,7 @@
 // on each choice, the code shown once the relay offers it, and the Join dialog completing a word.
 // The broker is a Mosquitto started here on 127.0.0.1 and stopped by its process id; each picture
 // is the screen's, cropped to the dialog (with the completion's list), saved in the folder given.
+#include "app/LanguageUn.h"
 #include "app/frmNetGameUn.h"
 #include "net/LudrimRelayUn.h"
 
@@ -41,6 +42,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    // A language (de, fr) gives the pictures in it, named with it: relay-code-de.png.
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!language.isEmpty())
+        InstallTranslators(QCoreApplication::applicationDirPath(), {language});
+    const QString suffix = language.isEmpty() ? QStringLiteral(".png") : QLatin1Char('-') + language + QStringLiteral(".png");
     QTemporaryDir dir;
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -71,9 +77,9 @@ int main(int argc, char** argv)
         host.SetBoardSide(7);
         host.move(40, 40);
         host.show();
-        Shoot(host.frameGeometry(), out + QStringLiteral("/relay-host-network.png"));
+        Shoot(host.frameGeometry(), out + QStringLiteral("/relay-host-network") + suffix);
         host.rbInternet->click();
-        Shoot(host.frameGeometry(), out + QStringLiteral("/relay-host-internet.png"));
+        Shoot(host.frameGeometry(), out + QStringLiteral("/relay-host-internet") + suffix);
     }
     {
         TfrmHostGame host(QStringLiteral("Ann"), kLudrimDefaultNetPort);
@@ -87,8 +93,8 @@ int main(int argc, char** argv)
         while (host.Code().isEmpty() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         // The broker's row as the player's would read.
-        host.lblBroker->setText(QStringLiteral("broker.hivemq.com, port 8883, over TLS"));
-        Shoot(host.frameGeometry(), out + QStringLiteral("/relay-code.png"));
+        host.lblBroker->setText(QCoreApplication::translate("TfrmNetGame", "%1, port %2, over TLS").arg(shown.Host).arg(shown.Port));
+        Shoot(host.frameGeometry(), out + QStringLiteral("/relay-code") + suffix);
         host.StopListening();
     }
     {
@@ -105,7 +111,7 @@ int main(int argc, char** argv)
         QRect area = join.frameGeometry();
         if (join.cmpCode->popup()->isVisible())
             area = area.united(join.cmpCode->popup()->geometry());
-        Shoot(area, out + QStringLiteral("/relay-join.png"));
+        Shoot(area, out + QStringLiteral("/relay-join") + suffix);
     }
     broker.terminate();
     broker.waitForFinished(3000);
