@@ -212,6 +212,16 @@ TEST_F(RelayWindowTest, JoinDialogReadsAnInternetCodeAsTyped)
     QTest::keyClicks(join.edtCode, QStringLiteral("7 zzz"));
     join.btnJoin->click();
     EXPECT_EQ(join.sbStatus->currentMessage(), QStringLiteral("The code is a number and two words, as 7-orange-harbour"));
+    // The message shows whole, wrapped within the dialog, never cut at its width.
+    auto shown = join.findChild<QLabel*>(QStringLiteral("lblStatus"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text(), join.sbStatus->currentMessage());
+    join.sbStatus->showMessage(QString(QStringLiteral("A long reason the other side gave. ")).repeated(8));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown->wordWrap());
+    EXPECT_EQ(shown->text(), join.sbStatus->currentMessage());
+    EXPECT_LE(shown->geometry().right(), join.width());
+    EXPECT_GE(shown->height(), 2 * shown->fontMetrics().lineSpacing());
     EXPECT_TRUE(join.btnJoin->isEnabled());
 }
 
