@@ -540,6 +540,14 @@ void TfrmJoinGame::KeepGame(std::unique_ptr<TLudrimNetGame> Game)
     if (TLudrimRelayJoiner* relay = RelayOf(FKept.get()); relay && FRelay) {
         rbInternet->setChecked(true);
         edtCode->setText(relay->Code());
+        // It joins again by itself meanwhile: once it has, the dialog is done.
+        connect(FKept.get(), &TLudrimNetGame::GameStarted, this, [this] {
+            if (!FKept)
+                return;
+            FGame = std::move(FKept);
+            FJoiningKept = true;
+            accept();
+        });
     }
 }
 

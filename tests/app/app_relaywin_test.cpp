@@ -222,6 +222,16 @@ TEST_F(RelayWindowTest, JoinDialogReadsAnInternetCodeAsTyped)
     EXPECT_EQ(shown->text(), join.sbStatus->currentMessage());
     EXPECT_LE(shown->geometry().right(), join.width());
     EXPECT_GE(shown->height(), 2 * shown->fontMetrics().lineSpacing());
+
+    // A game kept from the internet is offered again over the internet, with its code.
+    TfrmJoinGame again(QStringLiteral("Bob"), 47170, {});
+    again.SetRelay(LudrimRelaySettingsIn(BobFolder.path().toStdString() + "/"));
+    auto kept = std::make_unique<TLudrimNetGame>(QStringLiteral("Bob"));
+    new TLudrimRelayJoiner(LudrimRelaySettingsIn(BobFolder.path().toStdString() + "/"), QStringLiteral("7-orange-harbour"), kept.get());
+    again.KeepGame(std::move(kept));
+    EXPECT_TRUE(again.rbInternet->isChecked());
+    EXPECT_EQ(again.edtCode->text(), QStringLiteral("7-orange-harbour"));
+    EXPECT_TRUE(again.TakeKeptGame() != nullptr);
     EXPECT_TRUE(join.btnJoin->isEnabled());
 }
 
