@@ -3,6 +3,7 @@
 // The broker is a Mosquitto started here on 127.0.0.1 and stopped by its process id; each picture
 // is the screen's, cropped to the dialog (with the completion's list), saved in the folder given.
 #include "app/LanguageUn.h"
+#include "app/frmBrokerUn.h"
 #include "app/frmNetGameUn.h"
 #include "net/LudrimRelayUn.h"
 
@@ -12,6 +13,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QCheckBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -112,6 +115,15 @@ int main(int argc, char** argv)
         if (join.cmpCode->popup()->isVisible())
             area = area.united(join.cmpCode->popup()->geometry());
         Shoot(area, out + QStringLiteral("/relay-join") + suffix);
+    }
+    {
+        // The Broker dialog over a settings file of its own (in the temporary folder).
+        TfrmBroker dialog(dir.path().toStdString() + "/");
+        dialog.edtUser->setText(QStringLiteral("ann"));
+        dialog.edtPassword->setText(QStringLiteral("a password"));
+        dialog.move(40, 40);
+        dialog.show();
+        Shoot(dialog.frameGeometry(), out + QStringLiteral("/relay-broker") + suffix);
     }
     broker.terminate();
     broker.waitForFinished(3000);
