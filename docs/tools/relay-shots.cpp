@@ -80,6 +80,8 @@ int main(int argc, char** argv)
         host.SetBoardSide(7);
         host.move(40, 40);
         host.show();
+        host.activateWindow();
+        (void)QTest::qWaitForWindowActive(&host);
         Shoot(host.frameGeometry(), out + QStringLiteral("/relay-host-network") + suffix);
         host.rbInternet->click();
         Shoot(host.frameGeometry(), out + QStringLiteral("/relay-host-internet") + suffix);
