@@ -90,6 +90,8 @@ void TfrmLudrimGame::actHostGameExecute()
         return;
     TLudrimNetSettings net = FData.NetSettings();
     TfrmHostGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, this);
+    dialog.SetBoardSide(FEngine->BoardSide());
+    dialog.SetRelay(LudrimRelaySettingsIn(FData.ProgramFolder()), FData.ProgramFolder());
     if (dialog.exec() != QDialog::Accepted)
         return;
     net.Port = dialog.Port();
@@ -163,6 +165,7 @@ void TfrmLudrimGame::actJoinGameExecute()
         return;
     TLudrimNetSettings net = FData.NetSettings();
     TfrmJoinGame dialog(TextOfBytes(UserPreferences().Player1Name()), net.Port, QAddresses(net.Addresses), this);
+    dialog.SetRelay(LudrimRelaySettingsIn(FData.ProgramFolder()), FData.ProgramFolder());
     // A game cut off goes on from where it stood when its host has it too.
     TLudrimPosition keptStart;
     int keptMoves = -1;

@@ -10,6 +10,7 @@
 #include "app/frmAboutUn.h"
 #include "app/frmAnalysisUn.h"
 #include "controls/GenLibUn.h"
+#include "controls/MenuAccessibleUn.h"
 #include "engine/LudrimAccessibleUn.h"
 #include "engine/LudrimUn.h"
 #include "net/LudrimNetGameUn.h"
@@ -117,6 +118,7 @@ void TfrmLudrimGame::SetStatusText(const QString& text)
 void TfrmLudrimGame::FormCreate()
 {
     InstallLudrimAccessibility();
+    InstallMenuAccessibility();
     FEngine = new TLudrim(pnlGrid);
     FEngine->setObjectName(QStringLiteral("Engine"));
     FEngine->SetAlign(alClient);

@@ -4,14 +4,27 @@
 // closes with Accepted once the other player has joined (Cancel stops listening). Join: the
 // host's address, the port and the code; it closes with Accepted once the game has begun.
 // Either hands its game to the caller with TakeGame.
+//
+// Given a relay (SetRelay), both also offer "over the internet": the game then goes through the
+// broker, and the code is a number and two words (net/LudrimRelayUn). The choice opens on "on this
+// network", where everything is as without a relay.
+#include "net/LudrimMqttUn.h"
 #include "net/LudrimNetGameUn.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QComboBox;
+class QCompleter;
+class QFormLayout;
 class QLabel;
+class QLayout;
+class QStringListModel;
+class TLudrimRelayHost;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -20,11 +33,21 @@ class QStatusBar;
 
 constexpr int kLudrimDefaultNetPort = 47170;
 
+// The broker of the [Network] settings in ProgramFolder's "Settings.dat".
+TLudrimRelaySettings LudrimRelaySettingsIn(const std::string& ProgramFolder);
+
 class TfrmHostGame : public QDialog {
     Q_OBJECT
 public:
     TfrmHostGame(const QString& LocalName, int Port, QWidget* Owner = nullptr);
     ~TfrmHostGame() override;
+
+    // Offers "over the internet" through this broker beside the home network; given the program's
+    // folder, a Broker button changes it there.
+    void SetRelay(const TLudrimRelaySettings& Relay, const std::string& ProgramFolder = {});
+    bool OverInternet() const;
+    // The board proposed (the size last played).
+    void SetBoardSide(int Side);
 
     // Tests listen on the loopback address only, with short intervals.
     void SetListenAddress(const QHostAddress& Address) { FAddress = Address; }
@@ -41,24 +64,38 @@ public:
     void Listen();
     void StopListening();
 
+    QRadioButton* rbNetwork;
+    QRadioButton* rbInternet;
     QComboBox* cbxSize;
     QRadioButton* rbHorizontal;
     QRadioButton* rbVertical;
     QSpinBox* spnPort;
     QLabel* lblAddresses;
     QLabel* lblCode;
+    QPushButton* btnCopy;
+    QLabel* lblBroker;
+    QPushButton* btnBroker;
     QPushButton* btnHost;
     QPushButton* btnCancel;
     QStatusBar* sbStatus;
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     void SetEditable(bool Editable);
+    void ShowWhere();
+    void ListenThroughRelay();
 
+    QFormLayout* FForm;
+    QLayout* FBrokerRow;
     QString FLocalName;
     QString FCode;
+    std::optional<TLudrimRelaySettings> FRelay;
+    std::string FProgramFolder;
+    QPointer<TLudrimRelayHost> FRelayHost;
+    bool FWrongCode = false;
     QHostAddress FAddress = QHostAddress::Any;
     TLudrimNetTimes FTimes;
     std::unique_ptr<TLudrimNetGame> FGame;
@@ -72,6 +109,9 @@ public:
     ~TfrmJoinGame() override;
 
     void SetTimes(const TLudrimNetTimes& Times) { FTimes = Times; }
+    // As the Host dialog's.
+    void SetRelay(const TLudrimRelaySettings& Relay, const std::string& ProgramFolder = {});
+    bool OverInternet() const;
 
     QString Address() const;
     int Port() const;
@@ -80,15 +120,21 @@ public:
     std::unique_ptr<TLudrimNetGame> TakeGame();
     // A game cut off from its host: Join connects with it, so the game goes on where it stood
     // when the host has it too. TakeKeptGame hands it back when the dialog did not join.
-    void KeepGame(std::unique_ptr<TLudrimNetGame> Game) { FKept = std::move(Game); }
+    // A game kept from the internet goes on through its own relay, with its code.
+    void KeepGame(std::unique_ptr<TLudrimNetGame> Game);
     std::unique_ptr<TLudrimNetGame> TakeKeptGame() { return std::move(FKept); }
 
     // Connects with what the fields say: what the Join button does.
     void Join();
 
+    QRadioButton* rbNetwork;
+    QRadioButton* rbInternet;
     QComboBox* cbxAddress;
     QSpinBox* spnPort;
     QLineEdit* edtCode;
+    QCompleter* cmpCode;
+    QLabel* lblBroker;
+    QPushButton* btnBroker;
     QPushButton* btnJoin;
     QPushButton* btnCancel;
     QStatusBar* sbStatus;
@@ -98,7 +144,15 @@ protected:
 
 private:
     void Failed(const QString& Text);
+    void ShowWhere();
+    void JoinThroughRelay();
+    void CodeEdited(const QString& Text);
 
+    QFormLayout* FForm;
+    QLayout* FBrokerRow;
+    QStringListModel* FCompletions;
+    std::optional<TLudrimRelaySettings> FRelay;
+    std::string FProgramFolder;
     QString FLocalName;
     QStringList FLastAddresses;
     TLudrimNetTimes FTimes;

@@ -43,11 +43,11 @@ void TfrmSelectGameSize::BuildRadioGroup()
     rgpGameSize->setGeometry(8, 8, 153, 145);
     FItems = new QButtonGroup(this);
     // The sizes stand in a panel of their own inside the frame: a screen reader then says the
-    // frame's title once on entering, not again with every size as a label of each.
+    // frame's title once on entering, not again with every size as a label of each. The panel
+    // has no name: nothing on screen names it, and a name would be said besides the frame's.
     auto items = new QWidget(rgpGameSize);
     items->setObjectName(QStringLiteral("pnlGameSizeItems"));
     items->setGeometry(0, 0, rgpGameSize->width(), rgpGameSize->height());
-    items->setAccessibleName(QString(rgpGameSize->title()).remove(QLatin1Char('&')));
     const int columnWidth = (rgpGameSize->width() - 16) / 2;
     const int rowHeight = (rgpGameSize->height() - 24) / kRowsPerColumn;
     for (int i = 0; i < kGameSizeCount; ++i) {

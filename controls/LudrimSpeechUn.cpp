@@ -110,6 +110,14 @@ void LudrimSay(QWidget* Where, const QString& Text)
     // A note for another window says first what waits for the one before.
     if (!speech.Waiting.isEmpty() && speech.Where && Where && speech.Where->window() != Where->window())
         LudrimSpeakNow();
+    LudrimSayOver(Where, Text);
+}
+
+void LudrimSayOver(QWidget* Where, const QString& Text)
+{
+    if (Text.isEmpty())
+        return;
+    TSpeech& speech = Speech();
     speech.Where = Where;
     // The same news twice in a row (two events of one change) is said once.
     if (speech.Waiting.isEmpty() || speech.Waiting.constLast() != Text)

@@ -17,6 +17,10 @@ class QWidget;
 // kLudrimSpeechQuietMs); texts said meanwhile follow it in the same utterance, a text the same as
 // the one before it is left out.
 void LudrimSay(QWidget* Where, const QString& Text);
+// Says Text for the window of Where as LudrimSay does, with what waits for another window going
+// first in the same utterance: a window that opens over the one whose news is waiting (the score
+// board at a game's end) would otherwise cut that news short as the screen reader reads it.
+void LudrimSayOver(QWidget* Where, const QString& Text);
 // Sends what is waiting now, as one utterance; nothing when nothing waits. While a screen reader
 // listens, a note for a window that is not yet the active one waits up to about two seconds for it.
 void LudrimSpeakNow();

@@ -8,13 +8,16 @@
 #include <QObject>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 
 const char* const kLudrimRelayMatchUsage =
     "usage: ludrim-match --broker HOST:PORT --host [--level L] [--size N] [--boards B] [--seed S] [--movetime MS]\n"
     "       ludrim-match --broker HOST:PORT --join CODE [--level L] [--movetime MS]\n"
     "  through an MQTT broker; the host prints \"code: CODE\" (a number and two words) for the joiner\n"
-    "  both also: [--tls] [--cafile FILE] [--user NAME] [--password PASSWORD] [--wait SECONDS]";
+    "  both also: [--tls] [--cafile FILE] [--user NAME] [--password-file FILE] [--wait SECONDS]\n"
+    "  the broker's password: the first line of --password-file, else $LUDRIM_BROKER_PASSWORD";
 
 namespace {
 
@@ -96,6 +99,11 @@ TLudrimNetMatchOptions LudrimParseRelayMatchOptions(const std::vector<std::strin
     std::vector<std::string> valued;
     bool host = false, tls = false;
     for (std::size_t k = 0; k < Args.size(); ++k) {
+        // A command line is seen by every user of the machine: no password on it.
+        if (Args[k] == "--password")
+            throw EConvertError(Format("--password: give the broker's password in a --password-file or in "
+                                       "LUDRIM_BROKER_PASSWORD, not on the command line, which other users can read\n%s",
+                                       kUsage));
         if (Args[k] == "--host" || Args[k] == "--tls") {
             (Args[k] == "--host" ? host : tls) = true;
             continue;
@@ -109,10 +117,10 @@ TLudrimNetMatchOptions LudrimParseRelayMatchOptions(const std::vector<std::strin
         throw EConvertError(Format("give either --host or --join CODE\n%s", kUsage));
     const std::map<std::string, std::string> v =
         host ? LudrimOptionValues(valued, {"--broker", "--level", "--size", "--boards", "--seed", "--movetime", "--wait",
-                                           "--cafile", "--user", "--password"},
+                                           "--cafile", "--user", "--password-file"},
                                   {"--broker"}, kUsage)
              : LudrimOptionValues(valued, {"--broker", "--join", "--level", "--movetime", "--wait", "--cafile", "--user",
-                                           "--password"},
+                                           "--password-file"},
                                   {"--broker", "--join"}, kUsage);
     TLudrimNetMatchOptions o;
     o.Host = host;
@@ -148,8 +156,15 @@ TLudrimNetMatchOptions LudrimParseRelayMatchOptions(const std::vector<std::strin
         o.CaFile = v.at("--cafile");
     if (v.count("--user"))
         o.User = v.at("--user");
-    if (v.count("--password"))
-        o.Password = v.at("--password");
+    if (v.count("--password-file")) {
+        std::ifstream file(v.at("--password-file"));
+        if (!file || !std::getline(file, o.Password))
+            throw EConvertError(Format("--password-file: '%s' cannot be read\n%s", v.at("--password-file"), kUsage));
+        if (!o.Password.empty() && o.Password.back() == '\r')
+            o.Password.pop_back();
+    } else if (const char* password = std::getenv("LUDRIM_BROKER_PASSWORD")) {
+        o.Password = password;
+    }
     return o;
 }
 

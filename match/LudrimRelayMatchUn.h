@@ -3,7 +3,9 @@
 //
 //   ludrim-match --broker HOST:PORT --host [--level L] [--size N] [--boards B] [--seed S] [--movetime MS]
 //   ludrim-match --broker HOST:PORT --join CODE [--level L] [--movetime MS]
-//   both: [--tls] [--cafile FILE] [--user U] [--password P] [--wait SEC]
+//   both: [--tls] [--cafile FILE] [--user U] [--password-file FILE] [--wait SEC]
+// The broker's password is never an argument (others can read a command line): the first line of
+// --password-file, else the LUDRIM_BROKER_PASSWORD environment variable.
 // The host prints "code: CODE" on a line of its own before it waits, and a new such line each time
 // it offers again after a wrong code. A joiner given a wrong code ends (exit code 5).
 #include "match/LudrimNetMatchUn.h"

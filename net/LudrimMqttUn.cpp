@@ -1,14 +1,19 @@
 // libmosquitto without its own thread: the event loop watches the client's socket and calls the
-// library's read, write and housekeeping steps, which call back here on that same thread.
+// library's read, write and housekeeping steps, which call back here on that same thread. What the
+// callbacks hear is passed on from the event loop, after the library's step has returned: a
+// receiver that runs the loop itself (a window showing a message) must not step into the library
+// again while it holds its own locks.
 #include "net/LudrimMqttUn.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <mosquitto.h>
 #include <sys/socket.h>
 
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -36,7 +41,7 @@ TLudrimMqtt::TLudrimMqtt(const TLudrimRelaySettings& Settings, QObject* Parent) 
     mosquitto_message_callback_set(FMosq, &TLudrimMqtt::OnMessage);
     FMisc.setInterval(1000);
     connect(&FMisc, &QTimer::timeout, this, [this] {
-        if (!FDown && mosquitto_loop_misc(FMosq) != MOSQ_ERR_SUCCESS)
+        if (!FDown && !FConnecting && mosquitto_loop_misc(FMosq) != MOSQ_ERR_SUCCESS)
             Lost(QCoreApplication::translate("TLudrimNet", "The connection to the relay was lost"));
         Watch();
     });
@@ -47,6 +52,13 @@ TLudrimMqtt::TLudrimMqtt(const TLudrimRelaySettings& Settings, QObject* Parent) 
 TLudrimMqtt::~TLudrimMqtt()
 {
     DropNotifiers();
+    if (FConnecting) {
+        // The step still runs (a slow name lookup): the client goes once it is back.
+        mosquitto* mosq = FMosq;
+        FMosq = nullptr;
+        FConnecting->disconnect(this);
+        connect(FConnecting, &QThread::finished, FConnecting, [mosq] { mosquitto_destroy(mosq); });
+    }
     if (FMosq) {
         if (FConnected)
             mosquitto_disconnect(FMosq);
@@ -70,18 +82,37 @@ bool TLudrimMqtt::Start()
             return false;
         }
     }
-    FDown = false;
-    const int rc = mosquitto_connect_async(FMosq, FSettings.Host.toUtf8().constData(), FSettings.Port, kKeepAliveSeconds);
-    FMisc.start();
-    if (rc != MOSQ_ERR_SUCCESS && rc != MOSQ_ERR_ERRNO && rc != MOSQ_ERR_EAI) {
-        FErrorText = QString::fromUtf8(mosquitto_strerror(rc));
-        FDown = true;
+    if (FSettings.Host.isEmpty() || FSettings.Port < 1 || FSettings.Port > 65535) {
+        FErrorText = QString::fromUtf8(mosquitto_strerror(MOSQ_ERR_INVAL));
         return false;
     }
-    if (rc != MOSQ_ERR_SUCCESS)
-        Lost(QString::fromUtf8(mosquitto_strerror(rc)));
-    Watch();
+    FMisc.start();
+    BeginConnecting(true);
     return true;
+}
+
+void TLudrimMqtt::BeginConnecting(bool First)
+{
+    FDown = false;
+    mosquitto* mosq = FMosq;
+    const QByteArray host = FSettings.Host.toUtf8();
+    const int port = FSettings.Port;
+    auto code = std::make_shared<int>(MOSQ_ERR_SUCCESS);
+    FConnecting = QThread::create([mosq, host, port, First, code] {
+        *code = First ? mosquitto_connect_async(mosq, host.constData(), port, kKeepAliveSeconds) : mosquitto_reconnect_async(mosq);
+    });
+    connect(FConnecting, &QThread::finished, FConnecting, &QObject::deleteLater);
+    connect(FConnecting, &QThread::finished, this, [this, code] { BeganConnecting(*code); });
+    FConnecting->start();
+}
+
+void TLudrimMqtt::BeganConnecting(int Code)
+{
+    FConnecting = nullptr;
+    if (Code != MOSQ_ERR_SUCCESS)
+        Lost(Code == MOSQ_ERR_EAI ? QCoreApplication::translate("TLudrimNet", "The broker's name was not found")
+                                  : QString::fromUtf8(mosquitto_strerror(Code)));
+    Watch();
 }
 
 void TLudrimMqtt::Subscribe(const QByteArray& Topic)
@@ -125,21 +156,22 @@ void TLudrimMqtt::OnConnect(mosquitto*, void* Self, int Code)
     self->FRetryMs = 250;
     for (const QByteArray& topic : std::as_const(self->FTopics))
         mosquitto_subscribe(self->FMosq, nullptr, topic.constData(), 1);
-    emit self->Connected();
+    QMetaObject::invokeMethod(self, [self] { emit self->Connected(); }, Qt::QueuedConnection);
 }
 
 void TLudrimMqtt::OnMessage(mosquitto*, void* Self, const mosquitto_message* Message)
 {
     auto* self = static_cast<TLudrimMqtt*>(Self);
-    emit self->Message(QByteArray(Message->topic),
-                       QByteArray(static_cast<const char*>(Message->payload), Message->payloadlen));
+    const QByteArray topic(Message->topic);
+    const QByteArray payload(static_cast<const char*>(Message->payload), Message->payloadlen);
+    QMetaObject::invokeMethod(self, [self, topic, payload] { emit self->Message(topic, payload); }, Qt::QueuedConnection);
 }
 
 // Follows the client's socket: it changes with each connection, and is written to only while
 // the library has something queued (or the connection is still being made).
 void TLudrimMqtt::Watch()
 {
-    const int fd = FDown ? -1 : mosquitto_socket(FMosq);
+    const int fd = FDown || FConnecting ? -1 : mosquitto_socket(FMosq);
     if (fd != FFd) {
         DropNotifiers();
         FFd = fd;
@@ -150,7 +182,7 @@ void TLudrimMqtt::Watch()
             connect(FWrite.get(), &QSocketNotifier::activated, this, &TLudrimMqtt::Writable);
         }
     }
-    if (FWrite)
+    if (FWrite && !FConnecting)
         FWrite->setEnabled(!FConnected || mosquitto_want_write(FMosq));
 }
 
@@ -197,11 +229,4 @@ void TLudrimMqtt::Lost(const QString& Why)
         emit Disconnected(Why);
 }
 
-void TLudrimMqtt::Reconnect()
-{
-    FDown = false;
-    const int rc = mosquitto_reconnect_async(FMosq);
-    if (rc != MOSQ_ERR_SUCCESS)
-        Lost(QString::fromUtf8(mosquitto_strerror(rc)));
-    Watch();
-}
+void TLudrimMqtt::Reconnect() { BeginConnecting(false); }

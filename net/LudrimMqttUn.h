@@ -1,6 +1,7 @@
 #pragma once
 // A client of an MQTT broker (libmosquitto) on the Qt event loop: its socket is watched by the
-// loop, nothing waits. A dropped connection is made again by itself (after 0.25 s, doubling up
+// loop, nothing waits. The connection is begun on a thread of its own (looking up the broker's
+// name can take seconds); nothing touches the client until that step is back. A dropped connection is made again by itself (after 0.25 s, doubling up
 // to 4 s) and its subscriptions are renewed; what was published while it was down is lost, so
 // the relay above it resumes the game itself.
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class QThread;
 struct mosquitto;
 
 // Where the relay is and how to reach it: the [Network] settings and ludrim-match's options.
@@ -59,6 +61,9 @@ private:
     void Writable();
     void Lost(const QString& Why);
     void Reconnect();
+    // Begins a connection (the first, or again) off the event loop's thread.
+    void BeginConnecting(bool First);
+    void BeganConnecting(int Code);
 
     TLudrimRelaySettings FSettings;
     mosquitto* FMosq = nullptr;
@@ -70,6 +75,7 @@ private:
     int FRetryMs = 250;
     bool FConnected = false;
     bool FDown = true; // no connection is up or being made
+    QThread* FConnecting = nullptr; // the step that begins a connection, while it runs
     QSet<QByteArray> FTopics;
     QString FErrorText;
 };

@@ -137,6 +137,7 @@ class TLudrimRelayJoiner : public TLudrimRelayEnd {
 public:
     // Code as LudrimRelayReadCode gives it.
     TLudrimRelayJoiner(const TLudrimRelaySettings& Settings, const QString& Code, QObject* Parent = nullptr);
+    const QString& Code() const { return FCode; }
     // A new connection of the game (a new epoch); the caller owns it. Open at once when the
     // relay is reachable, else once it is again.
     TLudrimNetPipe* Dial();

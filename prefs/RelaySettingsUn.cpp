@@ -20,7 +20,6 @@ TLudrimRelayPrefs LoadRelayPrefs(const std::string& programFolder)
     relay.Tls = ini.ReadBool(kNetwork, "BrokerTls", relay.Tls);
     relay.CaFile = ini.ReadString(kNetwork, "BrokerCaFile", "");
     relay.User = ini.ReadString(kNetwork, "BrokerUser", "");
-    relay.Password = ini.ReadString(kNetwork, "BrokerPassword", "");
     return relay;
 }
 
@@ -33,6 +32,7 @@ void SaveRelayPrefs(const TLudrimRelayPrefs& relay, const std::string& programFo
     ini.WriteBool(kNetwork, "BrokerTls", relay.Tls);
     ini.WriteString(kNetwork, "BrokerCaFile", relay.CaFile);
     ini.WriteString(kNetwork, "BrokerUser", relay.User);
-    ini.WriteString(kNetwork, "BrokerPassword", relay.Password);
+    if (!ini.ReadString(kNetwork, "BrokerPassword", "").empty())
+        ini.WriteString(kNetwork, "BrokerPassword", "");
     ini.EndUpdate();
 }

@@ -1,5 +1,6 @@
 #include "scoreboard/frmGameBoardUn.h"
 
+#include "controls/LudrimSpeechUn.h"
 #include "controls/TitleBlockUn.h"
 #include "controls/WidgetKitUn.h"
 #include "toolkit/gui/PlacementUn.h"
@@ -164,6 +165,23 @@ void TfrmGameBoard::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     CentreOnDesktop(this);
+    // The counts sit in a titled frame that a screen reader passes over when it reads the window;
+    // at a game's end they follow the last move and the result.
+    LudrimSayOver(this, CountsSpoken());
+}
+
+QString TfrmGameBoard::CountsSpoken() const
+{
+    QStringList rows;
+    for (int size = 0; size < kGameSizeCount; ++size) {
+        const auto row = static_cast<std::size_t>(size);
+        if (txtScore1[row]->text() == QLatin1String("0") && txtScore2[row]->text() == QLatin1String("0"))
+            continue;
+        rows << tr("%1, %2 %3, %4 %5")
+                    .arg(QString::fromStdString(GameSizeText(size)), lblPlayerName1->text(), txtScore1[row]->text(),
+                         lblPlayerName2->text(), txtScore2[row]->text());
+    }
+    return rows.isEmpty() ? tr("No games won yet") : tr("Games won: %1").arg(rows.join(QStringLiteral("; ")));
 }
 
 void TfrmGameBoard::RecordGameResult(TLudrimGameSize size, TLudrimGameResult result)

@@ -44,6 +44,9 @@ public:
     void ShowAllSizes();
     void ShowPlayers();
     void NameCounts(TLudrimGameSize size);
+    // What a glance at the tallies tells, for a screen reader to say as the window opens: each size
+    // with a game won, in the order shown ("Games won: 5x5, Ann 2, Bob 1").
+    QString CountsSpoken() const;
     // Saves the tallies under the old players, takes prefs (not owned), loads theirs.
     void ApplyPreferences(TLudrimGamePreferences* prefs);
     void ClearScores();

@@ -8,7 +8,7 @@ play=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
   fonts-liberation
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  libsodium-dev libmosquitto-dev
+  libsodium-dev libmosquitto-dev libsecret-1-dev
 )
 test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -18,7 +18,7 @@ test=(
   python3-pyatspi at-spi2-core dbus-daemon
   orca speech-dispatcher
   dpkg-dev lintian
-  mosquitto python3-spake2
+  mosquitto python3-spake2 gnome-keyring
 )
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;

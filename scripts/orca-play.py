@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Plays a whole 5 x 5 game of Ludrim against the computer with the keys alone, at a listener's
 pace, while Orca runs, and checks what Orca said (its debug log's SPEECH OUTPUT lines) against what
-was on screen: every move with its score, every turn and the result must have been spoken. The
-screen is read through the accessibility bus (the texts of the labels, as a sighted player sees
-them); the game is played only with keys, as a blind player plays it.
+was on screen: every move with its score, every turn and the result must have been spoken, and
+so must every size of the size dialog as the arrows reach it, the score board's counts and a
+menu command's shortcut. The screen is read through the accessibility bus (the texts of the labels,
+as a sighted player sees them); the game is played only with keys, as a blind player plays it.
 
 Run by scripts/orca-play.sh inside a virtual screen and a private D-Bus session, with speech-
 dispatcher set up in WORK. Usage: orca-play.py WORK. Prints what Orca said, in order."""
+import itertools
 import os
 import re
 import signal
@@ -21,6 +23,9 @@ WORK = sys.argv[1]
 ORCA_LOG = os.path.join(WORK, "orca.log")
 started = []  # every process this script starts, stopped by its id at the end
 front = []
+size_path = []   # the sizes checked in the size dialog, one per arrow key
+size_said = []   # what Orca said from the front screen's Alt+P to the size dialog's Enter
+board_counts = None  # the score board's counts as shown: (size, [(player, count), (player, count)])
 
 
 def log(text):
@@ -181,6 +186,18 @@ class Screen:
             self.result = result
 
 
+def score_board_counts(board):
+    """The counts of each size as the score board shows them, named "5x5, Ann: 1"."""
+    found = {}
+    for acc in walk(board):
+        m = re.fullmatch(r"(\d+x\d+), (.+): (\d+)", acc.name or "")
+        if m and acc.getRole() == pyatspi.ROLE_LABEL:
+            found.setdefault(m.group(1), []).append((m.group(2), m.group(3)))
+    if len(found) != 8 or any(len(v) != 2 for v in found.values()):
+        fail("the score board's counts are not all on the accessibility bus: %s" % found)
+    return sorted(found.items(), key=lambda item: int(item[0].split("x")[0]))
+
+
 def stop(process):
     if process.poll() is None:
         process.terminate()
@@ -242,21 +259,34 @@ def play():
     sizes = window(app, "Select Game Size")
     focus_window("^Select Game Size$")
     sleep(1.5)
-    # Up and Down go through the sizes; 5 x 5 is the first.
-    for _ in range(10):
+    # Down goes through the sizes to 12 x 12, the last, and Up back to 5 x 5, the first: each one
+    # is read on the way, in order.
+    def checked_size():
         checked = [acc for acc in walk(sizes) if acc.getRole() == pyatspi.ROLE_RADIO_BUTTON
                    and acc.getState().contains(pyatspi.STATE_CHECKED)]
-        if checked and checked[0].name == "5 x 5":
-            break
-        key("Up")
-        sleep(0.7)
-    else:
-        fail("5 x 5 was never chosen with the arrow keys")
+        return checked[0].name if checked else ""
+    global size_path
+    size_path = []
+    for last, step in (("12 x 12", "Down"), ("5 x 5", "Up")):
+        for _ in range(10):
+            if checked_size() == last:
+                break
+            key(step)
+            sleep(0.45)
+            size_path.append(checked_size())
+        else:
+            fail("%s was never chosen with the arrow keys" % last)
+    sleep(0.6)
     key("Return")
-    log("size dialog: " + " | ".join(said_since(mark)))
 
     game = window(app, r"Ludrim \[5 x 5\]")
     focus_window(r"^Ludrim \[5 x 5\]$")
+    # What was said of the size dialog: up to the game window's title.
+    global size_said
+    wait_for(lambda: any(line.startswith("Ludrim [") for line in said_since(mark)), 10, "the game window's title")
+    size_said = list(itertools.takewhile(lambda line: not line.startswith("Ludrim ["), said_since(mark)))
+    log("size dialog: " + " | ".join(size_said))
+
     board = next((acc for acc in walk(game) if is_board(acc)), None)
     if board is None:
         fail("no board")
@@ -266,7 +296,7 @@ def play():
     if len(names) != 2:
         fail("the two players' scores are not on screen")
     screen = Screen(game, board, names)
-    start_mark = len(spoken())
+    start_mark = mark + len(size_said)  # from the game window's title on
     deadline = time.time() + 150
     turns_played = 0
     scoreboard = None
@@ -304,12 +334,25 @@ def play():
     for _ in range(10):
         screen.look()
         sleep(0.1)
+    counts = score_board_counts(scoreboard)
     sleep(4.0)  # the score board is read out
     end_mark = len(spoken())
     key("Return")
     sleep(1.5)
     key("r")
     sleep(4.0)
+    # A menu's commands are read with their shortcuts.
+    menu_mark = len(spoken())
+    key("alt", "f", hold=0.12)
+    sleep(1.5)
+    key("Down")
+    sleep(1.2)
+    menu_said = said_since(menu_mark)
+    key("Escape")
+    sleep(0.3)
+    key("Escape")
+    sleep(0.5)
+    log("file menu: " + " | ".join(menu_said))
 
     said = said_since(start_mark)
     text = "\n".join(said)
@@ -347,10 +390,31 @@ def play():
     log("score board: " + " | ".join(board_said))
     if not board_said:
         problems.append("the score board was never read")
+    # The counts a glance at the score board shows: every size with a game won, as shown.
+    rows = ["%s, %s %s, %s %s" % (size, p1, c1, p2, c2) for size, ((p1, c1), (p2, c2)) in counts
+            if (c1, c2) != ("0", "0")]
+    want = "Games won: " + "; ".join(rows) if rows else "No games won yet"
+    log("score board shows: " + want)
+    if not any(want in line for line in spoken()[start_mark:]):
+        problems.append("the score board's counts '%s' were never said" % want)
+    # The size dialog: every size read as the arrows reach it, and "Select" only as its frame's
+    # title, once (the window's title says "Select Game Size").
+    sizes_said = [m.group(0) for line in size_said for m in [re.match(r"\d+ x \d+", line)] if m]
+    at = 0
+    for size in size_path:
+        while at < len(sizes_said) and sizes_said[at] != size:
+            at += 1
+        if at == len(sizes_said):
+            problems.append("the size dialog's %s was not read in its place (read: %s)" % (size, sizes_said))
+            break
+        at += 1
+    selects = sum(len(re.findall(r"\bSelect\b(?! Game Size)", line)) for line in size_said)
+    if selects > 1:
+        problems.append("the size dialog said 'Select' %d times besides its title" % selects)
+    if not any(re.search(r"Load Game.*\bCtrl\+L\b", line) for line in menu_said):
+        problems.append("the File menu's Load Game was not read with its shortcut Ctrl+L")
     if not any("About Ludrim" in line for line in front) or not any("push button" in line for line in spoken()):
         problems.append("the front screen or its buttons were never read")
-    if not any(line.startswith("5 x 5") for line in spoken()):
-        problems.append("the size dialog's 5 x 5 was never read")
     for problem in problems:
         log("FAIL: " + problem)
     if problems:

@@ -651,6 +651,10 @@
         <source>The other side&apos;s connection to the relay was made again</source>
         <translation>Die Verbindung der Gegenseite zum Relais wurde neu aufgebaut</translation>
     </message>
+    <message>
+        <source>The broker&apos;s name was not found</source>
+        <translation>Der Name des Brokers wurde nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>TStream</name>
@@ -863,6 +867,53 @@
     </message>
 </context>
 <context>
+    <name>TfrmBroker</name>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt the line to the broker (TLS)</source>
+        <translation>Leitung zum Broker &amp;verschlüsseln (TLS)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring, never in a file.</source>
+        <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in einer Datei.</translation>
+    </message>
+    <message>
+        <source>Type the broker&apos;s name or address, without spaces or slashes</source>
+        <translation>Geben Sie Namen oder Adresse des Brokers ein, ohne Leerzeichen oder Schrägstriche</translation>
+    </message>
+    <message>
+        <source>No desktop keyring (Secret Service) answers, so the password cannot be stored safely: it is kept until the program ends, and asked again next time.
+
+%1</source>
+        <translation>Kein Schlüsselbund der Arbeitsumgebung (Secret Service) antwortet, daher kann das Passwort nicht sicher gespeichert werden: Es bleibt bis zum Ende des Programms erhalten und wird beim nächsten Mal erneut abgefragt.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGameBoard</name>
     <message>
         <source>Game Board</source>
@@ -915,6 +966,18 @@
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4 %5</source>
+        <translation>%1, %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>No games won yet</source>
+        <translation>Noch keine Spiele gewonnen</translation>
+    </message>
+    <message>
+        <source>Games won: %1</source>
+        <translation>Gewonnene Spiele: %1</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1289,42 @@
         <source>&amp;New Code</source>
         <translation>&amp;Neuer Code</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker:</translation>
+    </message>
+    <message>
+        <source>The code the other player typed was wrong. Read out this new code; waiting for them to join...</source>
+        <translation>Der vom anderen Spieler eingegebene Code war falsch. Lesen Sie diesen neuen Code vor; warte auf den Beitritt …</translation>
+    </message>
+    <message>
+        <source>Read out this code to the other player; waiting for them to join...</source>
+        <translation>Lesen Sie dem anderen Spieler diesen Code vor; warte auf den Beitritt …</translation>
+    </message>
+    <message>
+        <source>The code the other player typed was wrong; a new code is drawn...</source>
+        <translation>Der vom anderen Spieler eingegebene Code war falsch; ein neuer Code wird gezogen …</translation>
+    </message>
+    <message>
+        <source>The other player has the code; the game begins...</source>
+        <translation>Der andere Spieler hat den Code; das Spiel beginnt …</translation>
+    </message>
+    <message>
+        <source>Cannot reach the broker: %1</source>
+        <translation>Der Broker ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The broker %1 cannot be reached yet (%2); still trying...</source>
+        <translation>Der Broker %1 ist noch nicht erreichbar (%2); neuer Versuch läuft …</translation>
+    </message>
+    <message>
+        <source>Reaching the broker %1...</source>
+        <translation>Verbinde mit dem Broker %1 …</translation>
+    </message>
 </context>
 <context>
     <name>TfrmJoinGame</name>
@@ -1272,6 +1371,38 @@
     <message>
         <source>Could not join: %1</source>
         <translation>Beitritt nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker:</translation>
+    </message>
+    <message>
+        <source>a number and two words, as 7-orange-harbour</source>
+        <translation>eine Zahl und zwei Wörter, etwa 7-orange-harbour</translation>
+    </message>
+    <message>
+        <source>The code is a number and two words, as 7-orange-harbour</source>
+        <translation>Der Code besteht aus einer Zahl und zwei Wörtern, etwa 7-orange-harbour</translation>
+    </message>
+    <message>
+        <source>Reaching the broker %1...</source>
+        <translation>Verbinde mit dem Broker %1 …</translation>
+    </message>
+    <message>
+        <source>The code was wrong. The host now has a new code: ask for it and try again</source>
+        <translation>Der Code war falsch. Der Anbieter hat jetzt einen neuen Code: Fragen Sie danach und versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <source>The code is right; the game begins...</source>
+        <translation>Der Code stimmt; das Spiel beginnt …</translation>
+    </message>
+    <message>
+        <source>Cannot reach the broker: %1</source>
+        <translation>Der Broker ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The broker %1 cannot be reached yet (%2); still trying...</source>
+        <translation>Der Broker %1 ist noch nicht erreichbar (%2); neuer Versuch läuft …</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1830,33 @@
     <message>
         <source>The connection to %1 is lost. This game stays kept: Host Game... or Join Game... goes on with it the next time. Close the window?</source>
         <translation>Die Verbindung zu %1 ist abgebrochen. Dieses Spiel bleibt aufbewahrt: Spiel anbieten… oder Spiel beitreten… setzt es beim nächsten Mal fort. Fenster schließen?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNetGame</name>
+    <message>
+        <source>On this net&amp;work</source>
+        <translation>Im &amp;eigenen Netzwerk</translation>
+    </message>
+    <message>
+        <source>Over the &amp;internet</source>
+        <translation>Über das &amp;Internet</translation>
+    </message>
+    <message>
+        <source>Play:</source>
+        <translation>Spielen:</translation>
+    </message>
+    <message>
+        <source>%1, port %2, over TLS</source>
+        <translation>%1, Port %2, über TLS</translation>
+    </message>
+    <message>
+        <source>%1, port %2</source>
+        <translation>%1, Port %2</translation>
+    </message>
+    <message>
+        <source>&amp;Broker...</source>
+        <translation>B&amp;roker …</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@
         <source>The other side&apos;s connection to the relay was made again</source>
         <translation>La connexion de l&apos;autre côté au relais a été rétablie</translation>
     </message>
+    <message>
+        <source>The broker&apos;s name was not found</source>
+        <translation>Le nom du serveur relais est introuvable</translation>
+    </message>
 </context>
 <context>
     <name>TStream</name>
@@ -863,6 +867,53 @@
     </message>
 </context>
 <context>
+    <name>TfrmBroker</name>
+    <message>
+        <source>Broker</source>
+        <translation>Serveur relais</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt the line to the broker (TLS)</source>
+        <translation>&amp;Chiffrer la ligne vers le serveur relais (TLS)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring, never in a file.</source>
+        <translation>Le mot de passe est gardé dans le trousseau du bureau, jamais dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Type the broker&apos;s name or address, without spaces or slashes</source>
+        <translation>Saisissez le nom ou l&apos;adresse du serveur relais, sans espaces ni barres obliques</translation>
+    </message>
+    <message>
+        <source>No desktop keyring (Secret Service) answers, so the password cannot be stored safely: it is kept until the program ends, and asked again next time.
+
+%1</source>
+        <translation>Aucun trousseau du bureau (Secret Service) ne répond, le mot de passe ne peut donc pas être enregistré de façon sûre : il est gardé jusqu&apos;à la fin du programme et redemandé la prochaine fois.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGameBoard</name>
     <message>
         <source>Game Board</source>
@@ -915,6 +966,18 @@
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4 %5</source>
+        <translation>%1, %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>No games won yet</source>
+        <translation>Aucune partie gagnée pour l’instant</translation>
+    </message>
+    <message>
+        <source>Games won: %1</source>
+        <translation>Parties gagnées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1289,42 @@
         <source>&amp;New Code</source>
         <translation>&amp;Nouveau code</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Serveur relais :</translation>
+    </message>
+    <message>
+        <source>The code the other player typed was wrong. Read out this new code; waiting for them to join...</source>
+        <translation>Le code saisi par l&apos;autre joueur était faux. Lisez-lui ce nouveau code ; en attente de son arrivée…</translation>
+    </message>
+    <message>
+        <source>Read out this code to the other player; waiting for them to join...</source>
+        <translation>Lisez ce code à l&apos;autre joueur ; en attente de son arrivée…</translation>
+    </message>
+    <message>
+        <source>The code the other player typed was wrong; a new code is drawn...</source>
+        <translation>Le code saisi par l&apos;autre joueur était faux ; un nouveau code est tiré…</translation>
+    </message>
+    <message>
+        <source>The other player has the code; the game begins...</source>
+        <translation>L&apos;autre joueur a le code ; la partie commence…</translation>
+    </message>
+    <message>
+        <source>Cannot reach the broker: %1</source>
+        <translation>Le serveur relais est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>The broker %1 cannot be reached yet (%2); still trying...</source>
+        <translation>Le serveur relais %1 n&apos;est pas encore joignable (%2) ; nouvel essai en cours…</translation>
+    </message>
+    <message>
+        <source>Reaching the broker %1...</source>
+        <translation>Connexion au serveur relais %1…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmJoinGame</name>
@@ -1272,6 +1371,38 @@
     <message>
         <source>Could not join: %1</source>
         <translation>Impossible de rejoindre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Serveur relais :</translation>
+    </message>
+    <message>
+        <source>a number and two words, as 7-orange-harbour</source>
+        <translation>un nombre et deux mots, comme 7-orange-harbour</translation>
+    </message>
+    <message>
+        <source>The code is a number and two words, as 7-orange-harbour</source>
+        <translation>Le code est un nombre et deux mots, comme 7-orange-harbour</translation>
+    </message>
+    <message>
+        <source>Reaching the broker %1...</source>
+        <translation>Connexion au serveur relais %1…</translation>
+    </message>
+    <message>
+        <source>The code was wrong. The host now has a new code: ask for it and try again</source>
+        <translation>Le code était faux. L&apos;hôte a maintenant un nouveau code : demandez-le et réessayez</translation>
+    </message>
+    <message>
+        <source>The code is right; the game begins...</source>
+        <translation>Le code est bon ; la partie commence…</translation>
+    </message>
+    <message>
+        <source>Cannot reach the broker: %1</source>
+        <translation>Le serveur relais est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>The broker %1 cannot be reached yet (%2); still trying...</source>
+        <translation>Le serveur relais %1 n&apos;est pas encore joignable (%2) ; nouvel essai en cours…</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1830,33 @@
     <message>
         <source>The connection to %1 is lost. This game stays kept: Host Game... or Join Game... goes on with it the next time. Close the window?</source>
         <translation>La connexion avec %1 est perdue. Cette partie reste gardée : Héberger une partie… ou Rejoindre une partie… la reprend la prochaine fois. Fermer la fenêtre ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNetGame</name>
+    <message>
+        <source>On this net&amp;work</source>
+        <translation>Sur ce rés&amp;eau</translation>
+    </message>
+    <message>
+        <source>Over the &amp;internet</source>
+        <translation>Par &amp;Internet</translation>
+    </message>
+    <message>
+        <source>Play:</source>
+        <translation>Jouer :</translation>
+    </message>
+    <message>
+        <source>%1, port %2, over TLS</source>
+        <translation>%1, port %2, par TLS</translation>
+    </message>
+    <message>
+        <source>%1, port %2</source>
+        <translation>%1, port %2</translation>
+    </message>
+    <message>
+        <source>&amp;Broker...</source>
+        <translation>&amp;Serveur relais…</translation>
     </message>
 </context>
 <context>

@@ -61,3 +61,14 @@ TEST_F(SpeechTest, SpeakNowSendsAtOnceAndForgetDropsWhatWaits)
     EXPECT_EQ(Said.last(), QStringLiteral("Ann's turn"));
     EXPECT_EQ(LudrimSpeechWaiting(), QStringLiteral("Game Board"));
 }
+
+// A window that opens over the one whose news waits takes that news along, before its own.
+TEST_F(SpeechTest, SayOverTakesWhatWaitsForTheWindowBelow)
+{
+    QWidget board;
+    LudrimSay(&Window, QStringLiteral("Game over: Ann beat Bob"));
+    LudrimSayOver(&board, QStringLiteral("Games won: 5x5, Ann 1, Bob 0"));
+    EXPECT_TRUE(Said.isEmpty());
+    LudrimSpeakNow();
+    EXPECT_EQ(Said, QStringList{QStringLiteral("Game over: Ann beat Bob. Games won: 5x5, Ann 1, Bob 0")});
+}

@@ -119,8 +119,14 @@ TEST(RelayCode, IsReadInOneSpellingAndCompleted)
 
 TEST(RelayMatch, OptionsAreReadOrRefusedWithAReason)
 {
+    QTemporaryDir folder;
+    QFile secret(folder.filePath(QStringLiteral("secret")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("p\nsecond line\n");
+    secret.close();
     const TLudrimNetMatchOptions host = LudrimParseNetMatchOptions(
-        Split("--broker 127.0.0.1:1883 --host --level strong --size 6 --boards 3 --seed 9 --tls --cafile /c --user u --password p"));
+        Split(("--broker 127.0.0.1:1883 --host --level strong --size 6 --boards 3 --seed 9 --tls --cafile /c --user u --password-file " +
+               secret.fileName().toStdString()).c_str()));
     EXPECT_TRUE(host.Host);
     EXPECT_EQ(host.BrokerHost, "127.0.0.1");
     EXPECT_EQ(host.BrokerPort, 1883);
@@ -137,6 +143,11 @@ TEST(RelayMatch, OptionsAreReadOrRefusedWithAReason)
     EXPECT_FALSE(join.Tls);
     EXPECT_EQ(join.BrokerHost, "::1");
     EXPECT_EQ(join.Code, "7-orange-harbour");
+    EXPECT_EQ(join.Password, "");
+    // Without a file the password comes from the environment, never from an argument.
+    qputenv("LUDRIM_BROKER_PASSWORD", "from the environment");
+    EXPECT_EQ(LudrimParseNetMatchOptions(Split("--join 7-orange-harbour --broker a:1")).Password, "from the environment");
+    qunsetenv("LUDRIM_BROKER_PASSWORD");
     EXPECT_TRUE(LudrimIsNetMatch(Split("--broker a:1 --host")));
     QProcess help;
     help.start(QStringLiteral(LUDRIM_MATCH_PATH), {QStringLiteral("--help")});
@@ -157,6 +168,8 @@ TEST(RelayMatch, OptionsAreReadOrRefusedWithAReason)
         {"--broker a:1 --join 7-orange-harbour --size 6", "unknown option '--size'"},
         {"--broker a:1 --host --level clever", "not a level"},
         {"--broker a:1 --host --user", "needs a value"},
+        {"--broker a:1 --host --user u --password p", "not on the command line"},
+        {"--broker a:1 --host --password-file /nonexistent/secret", "cannot be read"},
     };
     for (const auto& c : bad) {
         try {

@@ -175,7 +175,7 @@ TEST(ProgramFolder, ConfigurationFolderUnlessTheMarkerStandsBesideTheExecutable)
 
 TEST_F(SettingsTest, TheRelayIsKeptBesideTheOtherKeysAndBadValuesTakeTheirDefaults)
 {
-    WriteAll(file, "[Details]\nPlayer1Name=Ann\n[Network]\nPort=5000\n");
+    WriteAll(file, "[Details]\nPlayer1Name=Ann\n[Network]\nPort=5000\nBrokerPassword=written in the clear once\n");
     const TLudrimRelayPrefs defaults = LoadRelayPrefs(folder);
     EXPECT_EQ(defaults.Host, "broker.hivemq.com");
     EXPECT_EQ(defaults.Port, 8883);
@@ -185,14 +185,14 @@ TEST_F(SettingsTest, TheRelayIsKeptBesideTheOtherKeysAndBadValuesTakeTheirDefaul
     mine.Port = 1883;
     mine.Tls = false;
     mine.User = "ann";
-    mine.Password = "s3cret";
     SaveRelayPrefs(mine, folder);
     const TLudrimRelayPrefs read = LoadRelayPrefs(folder);
     EXPECT_EQ(read.Host, "mqtt.example.org");
     EXPECT_EQ(read.Port, 1883);
     EXPECT_FALSE(read.Tls);
     EXPECT_EQ(read.User, "ann");
-    EXPECT_EQ(read.Password, "s3cret");
+    // A password is never kept in the file: one written there before is blanked.
+    EXPECT_EQ(ReadAll(file).find("clear"), std::string::npos) << ReadAll(file);
     EXPECT_NE(ReadAll(file).find("Player1Name=Ann\n"), std::string::npos);
     EXPECT_EQ(LoadNetSettings(folder).Port, 5000);
     WriteAll(file, "[Network]\nBrokerHost=a b\nBrokerPort=70000\n");

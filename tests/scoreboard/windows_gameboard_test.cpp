@@ -1,3 +1,4 @@
+#include "controls/LudrimSpeechUn.h"
 #include "controls/TitleBlockUn.h"
 #include "scoreboard/frmGameBoardUn.h"
 #include "toolkit/SysUtilsUn.h"
@@ -115,6 +116,27 @@ TEST_F(GameBoardFixture, WinsResignationsAndDrawsMoveBannerAndMarks)
         EXPECT_EQ(Board.imgWonLeft->pos(), QPoint(c.markLeft, top));
         EXPECT_EQ(Board.imgWonRight->pos(), QPoint(c.markLeft + 56, top));
     }
+}
+
+// Opening the window says the rows with a game won, as a glance at the counts shows them.
+TEST_F(GameBoardFixture, OpeningSaysTheSizesWithGamesWon)
+{
+    QStringList said;
+    LudrimOnSpeech = [&said](const QString& utterance) { said << utterance; };
+    Board.show();
+    LudrimSpeakNow();
+    Board.hide();
+    EXPECT_EQ(said, QStringList{QStringLiteral("No games won yet")});
+
+    Board.RecordGameResult(lgs9x9, lgrPlayer1Won);
+    Board.RecordGameResult(lgs5x5, lgrPlayer2Won);
+    Board.RecordGameResult(lgs5x5, lgrPlayer2GivenUp);
+    Board.RecordGameResult(lgs6x6, lgrDraw);
+    said.clear();
+    Board.show();
+    LudrimSpeakNow();
+    LudrimOnSpeech = nullptr;
+    EXPECT_EQ(said, QStringList{QStringLiteral("Games won: 5x5, Ann 1, Bob 1; 9x9, Ann 1, Bob 0")});
 }
 
 TEST_F(GameBoardFixture, AStoppedGameChangesNothingShown)
