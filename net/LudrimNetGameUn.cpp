@@ -176,7 +176,7 @@ void TLudrimNetGame::Admit(TLudrimNetLink* Link)
 {
     Link->SetHelloOnly(true);
     if (FPeer) {
-        Refuse(Link, TLudrimNetReason::Busy, QCoreApplication::translate("TLudrimNet", "A connection was turned away: a game is already running"));
+        Refuse(Link, TLudrimNetReason::Busy, QCoreApplication::translate("TLudrimNet", "Someone else tried to join and was turned away: your game already has its two players"));
         return;
     }
     // The oldest waiting connection makes way: the right peer's hello comes one round trip
@@ -322,7 +322,7 @@ void TLudrimNetGame::OnReceived(TLudrimNetLink* Link, const TLudrimNetMessage& M
 void TLudrimNetGame::OnHello(TLudrimNetLink* Link, const TLudrimNetMessage& Message)
 {
     if (FPeer)
-        return Refuse(Link, TLudrimNetReason::Busy, QCoreApplication::translate("TLudrimNet", "A connection was turned away: a game is already running"));
+        return Refuse(Link, TLudrimNetReason::Busy, QCoreApplication::translate("TLudrimNet", "Someone else tried to join and was turned away: your game already has its two players"));
     // A paused code is not checked at all: a guesser learns nothing from it.
     if (CodesArePaused() || (FCodeOpensMs > 0 && FPaused.elapsed() < FCodeOpensMs))
         return Refuse(Link, TLudrimNetReason::CodesPaused, QCoreApplication::translate("TLudrimNet", "A connection was turned away: no join code is taken now"));

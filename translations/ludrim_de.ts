@@ -512,8 +512,8 @@
         <translation>Die beiden Zuglisten dieses Spiels stimmen nicht überein; dieses Spiel bleibt, wie es war</translation>
     </message>
     <message>
-        <source>A connection was turned away: a game is already running</source>
-        <translation>Eine Verbindung wurde abgewiesen: Es läuft schon ein Spiel</translation>
+        <source>Someone else tried to join and was turned away: your game already has its two players</source>
+        <translation>Jemand anderes wollte beitreten und wurde abgewiesen: Ihr Spiel hat schon seine zwei Spieler</translation>
     </message>
     <message>
         <source>A connection was turned away: no join code is taken now</source>

@@ -512,8 +512,8 @@
         <translation>Les listes des coups de cette partie diffèrent d&apos;une machine à l&apos;autre&#xa0;; cette partie reste telle quelle</translation>
     </message>
     <message>
-        <source>A connection was turned away: a game is already running</source>
-        <translation>Une connexion a été refusée&#xa0;: une partie est déjà en cours</translation>
+        <source>Someone else tried to join and was turned away: your game already has its two players</source>
+        <translation>Quelqu&apos;un d&apos;autre a voulu rejoindre la partie et a été refusé&#xa0;: votre partie a déjà ses deux joueurs</translation>
     </message>
     <message>
         <source>A connection was turned away: no join code is taken now</source>
