@@ -28,6 +28,22 @@ namespace apptest {
 
 using namespace testsupport;
 
+// Presses the first available cell of the mover's line on Engine, as a player would; false
+// when the line has none.
+inline bool PressFirstFreeCell(TLudrim* Engine)
+{
+    const TLudrimLine line = Engine->CurrentLine();
+    for (int i = 0; i < Engine->BoardSide(); ++i) {
+        const int col = line.Col + i * line.DCol;
+        const int row = line.Row + i * line.DRow;
+        if (Engine->IsCellAvailable(col, row)) {
+            QTest::mousePress(Engine, Qt::LeftButton, {}, Engine->CellRect(col, row).ToQRect().center());
+            return true;
+        }
+    }
+    return false;
+}
+
 // Notes and closes any modal box (other than the score board) that opens while it lives:
 // for the steps that must ask nothing.
 class TModalSpy {
@@ -158,16 +174,7 @@ protected:
     // Presses the first available cell of the mover's line, as a player would.
     bool HumanMove()
     {
-        const TLudrimLine line = Engine->CurrentLine();
-        for (int i = 0; i < Engine->BoardSide(); ++i) {
-            const int col = line.Col + i * line.DCol;
-            const int row = line.Row + i * line.DRow;
-            if (Engine->IsCellAvailable(col, row)) {
-                QTest::mousePress(Engine, Qt::LeftButton, {}, Engine->CellRect(col, row).ToQRect().center());
-                return WaitFor([this] { return !Engine->MoveRunning(); });
-            }
-        }
-        return false;
+        return PressFirstFreeCell(Engine) && WaitFor([this] { return !Engine->MoveRunning(); });
     }
 
     // Runs the event loop until a person is to move in a running game, or the game is over.

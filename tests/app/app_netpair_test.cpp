@@ -10,6 +10,7 @@
 #include "net/LudrimNetGameUn.h"
 #include "prefs/frmPrefUn.h"
 #include "scoreboard/frmGameBoardUn.h"
+#include "tests/app/app_fixture.h"
 #include "tests/support/ModalHelper.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@
 #include <memory>
 
 using namespace testsupport;
+using apptest::PressFirstFreeCell;
 
 namespace {
 
@@ -150,19 +152,10 @@ protected:
     {
         TLudrim* engine = side.Engine;
         const int before = engine->TotalMovesMade();
-        const TLudrimLine line = engine->CurrentLine();
-        for (int i = 0; i < engine->BoardSide(); ++i) {
-            const int col = line.Col + i * line.DCol;
-            const int row = line.Row + i * line.DRow;
-            if (engine->IsCellAvailable(col, row)) {
-                QTest::mousePress(engine, Qt::LeftButton, {}, engine->CellRect(col, row).ToQRect().center());
-                return WaitFor([this, before] {
-                    return Ann->Idle() && Bob->Idle() && Ann->Engine->TotalMovesMade() == before + 1 &&
-                           Bob->Engine->TotalMovesMade() == before + 1;
-                });
-            }
-        }
-        return false;
+        return PressFirstFreeCell(engine) && WaitFor([this, before] {
+                   return Ann->Idle() && Bob->Idle() && Ann->Engine->TotalMovesMade() == before + 1 &&
+                          Bob->Engine->TotalMovesMade() == before + 1;
+               });
     }
 
     // The side whose player is to move on Ann's board.

@@ -22,19 +22,10 @@ using namespace apptest;
 
 namespace {
 
-// Presses the first free cell of the mover's line on Engine, as a player would.
+// Presses the first free cell of the mover's line on Engine and waits for the move to be made.
 bool ClickMove(TLudrim* Engine)
 {
-    const TLudrimLine line = Engine->CurrentLine();
-    for (int i = 0; i < Engine->BoardSide(); ++i) {
-        const int col = line.Col + i * line.DCol;
-        const int row = line.Row + i * line.DRow;
-        if (Engine->IsCellAvailable(col, row)) {
-            QTest::mousePress(Engine, Qt::LeftButton, {}, Engine->CellRect(col, row).ToQRect().center());
-            return WaitFor([Engine] { return !Engine->MoveRunning(); });
-        }
-    }
-    return false;
+    return PressFirstFreeCell(Engine) && WaitFor([Engine] { return !Engine->MoveRunning(); });
 }
 
 // The window's own broker setting: the test's Mosquitto, without TLS.
