@@ -383,10 +383,13 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
     // A refused rejoin says so in the panel, and why on the status line; the game stays as it was.
     const QString why = FNetGame ? FNetGame->RefusalText() : QString();
     const bool host = FNetGame && FNetGame->Role() == TLudrimNetGame::TRole::Host;
-    if (why.isEmpty() && host && FNetGame->IsListening())
+    if (why.isEmpty() && host && FNetGame->IsListening() && FNetGame->Port() != 0)
         ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. %1 may join again with the code %2 (port %3)")
                                                  .arg(peer, FNetGame->Code())
                                                  .arg(FNetGame->Port()));
+    else if (why.isEmpty() && host && FNetGame->IsListening()) // over the internet: no port of ours
+        ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. %1 may join again with the code %2")
+                                                 .arg(peer, FNetGame->Code()));
     else if (why.isEmpty() && FNetGame && !host)
         ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. Join Game... goes on with this game (code %2)")
                                                  .arg(peer, FNetGame->Code()));

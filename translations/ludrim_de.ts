@@ -1831,6 +1831,10 @@
         <source>The connection to %1 is lost. This game stays kept: Host Game... or Join Game... goes on with it the next time. Close the window?</source>
         <translation>Die Verbindung zu %1 ist abgebrochen. Dieses Spiel bleibt aufbewahrt: Spiel anbieten… oder Spiel beitreten… setzt es beim nächsten Mal fort. Fenster schließen?</translation>
     </message>
+    <message>
+        <source>The connection to %1 was lost. %1 may join again with the code %2</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen. %1 kann mit dem Code %2 wieder beitreten</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNetGame</name>

@@ -874,11 +874,11 @@
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation>&amp;Adresse :</translation>
+        <translation>&amp;Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Encrypt the line to the broker (TLS)</source>
@@ -890,11 +890,11 @@
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation>&amp;Utilisateur :</translation>
+        <translation>&amp;Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring, never in a file.</source>
@@ -908,7 +908,7 @@
         <source>No desktop keyring (Secret Service) answers, so the password cannot be stored safely: it is kept until the program ends, and asked again next time.
 
 %1</source>
-        <translation>Aucun trousseau du bureau (Secret Service) ne répond, le mot de passe ne peut donc pas être enregistré de façon sûre : il est gardé jusqu&apos;à la fin du programme et redemandé la prochaine fois.
+        <translation>Aucun trousseau du bureau (Secret Service) ne répond, le mot de passe ne peut donc pas être enregistré de façon sûre&#xa0;: il est gardé jusqu&apos;à la fin du programme et redemandé la prochaine fois.
 
 %1</translation>
     </message>
@@ -1295,31 +1295,31 @@
     </message>
     <message>
         <source>Broker:</source>
-        <translation>Serveur relais :</translation>
+        <translation>Serveur relais&#xa0;:</translation>
     </message>
     <message>
         <source>The code the other player typed was wrong. Read out this new code; waiting for them to join...</source>
-        <translation>Le code saisi par l&apos;autre joueur était faux. Lisez-lui ce nouveau code ; en attente de son arrivée…</translation>
+        <translation>Le code saisi par l&apos;autre joueur était faux. Lisez-lui ce nouveau code&#xa0;; en attente de son arrivée…</translation>
     </message>
     <message>
         <source>Read out this code to the other player; waiting for them to join...</source>
-        <translation>Lisez ce code à l&apos;autre joueur ; en attente de son arrivée…</translation>
+        <translation>Lisez ce code à l&apos;autre joueur&#xa0;; en attente de son arrivée…</translation>
     </message>
     <message>
         <source>The code the other player typed was wrong; a new code is drawn...</source>
-        <translation>Le code saisi par l&apos;autre joueur était faux ; un nouveau code est tiré…</translation>
+        <translation>Le code saisi par l&apos;autre joueur était faux&#xa0;; un nouveau code est tiré…</translation>
     </message>
     <message>
         <source>The other player has the code; the game begins...</source>
-        <translation>L&apos;autre joueur a le code ; la partie commence…</translation>
+        <translation>L&apos;autre joueur a le code&#xa0;; la partie commence…</translation>
     </message>
     <message>
         <source>Cannot reach the broker: %1</source>
-        <translation>Le serveur relais est injoignable : %1</translation>
+        <translation>Le serveur relais est injoignable&#xa0;: %1</translation>
     </message>
     <message>
         <source>The broker %1 cannot be reached yet (%2); still trying...</source>
-        <translation>Le serveur relais %1 n&apos;est pas encore joignable (%2) ; nouvel essai en cours…</translation>
+        <translation>Le serveur relais %1 n&apos;est pas encore joignable (%2)&#xa0;; nouvel essai en cours…</translation>
     </message>
     <message>
         <source>Reaching the broker %1...</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Broker:</source>
-        <translation>Serveur relais :</translation>
+        <translation>Serveur relais&#xa0;:</translation>
     </message>
     <message>
         <source>a number and two words, as 7-orange-harbour</source>
@@ -1390,19 +1390,19 @@
     </message>
     <message>
         <source>The code was wrong. The host now has a new code: ask for it and try again</source>
-        <translation>Le code était faux. L&apos;hôte a maintenant un nouveau code : demandez-le et réessayez</translation>
+        <translation>Le code était faux. L&apos;hôte a maintenant un nouveau code&#xa0;: demandez-le et réessayez</translation>
     </message>
     <message>
         <source>The code is right; the game begins...</source>
-        <translation>Le code est bon ; la partie commence…</translation>
+        <translation>Le code est bon&#xa0;; la partie commence…</translation>
     </message>
     <message>
         <source>Cannot reach the broker: %1</source>
-        <translation>Le serveur relais est injoignable : %1</translation>
+        <translation>Le serveur relais est injoignable&#xa0;: %1</translation>
     </message>
     <message>
         <source>The broker %1 cannot be reached yet (%2); still trying...</source>
-        <translation>Le serveur relais %1 n&apos;est pas encore joignable (%2) ; nouvel essai en cours…</translation>
+        <translation>Le serveur relais %1 n&apos;est pas encore joignable (%2)&#xa0;; nouvel essai en cours…</translation>
     </message>
 </context>
 <context>
@@ -1829,7 +1829,11 @@
     </message>
     <message>
         <source>The connection to %1 is lost. This game stays kept: Host Game... or Join Game... goes on with it the next time. Close the window?</source>
-        <translation>La connexion avec %1 est perdue. Cette partie reste gardée : Héberger une partie… ou Rejoindre une partie… la reprend la prochaine fois. Fermer la fenêtre ?</translation>
+        <translation>La connexion avec %1 est perdue. Cette partie reste gardée&#xa0;: Héberger une partie… ou Rejoindre une partie… la reprend la prochaine fois. Fermer la fenêtre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. %1 may join again with the code %2</source>
+        <translation>La connexion avec %1 a été perdue. %1 peut revenir avec le code %2</translation>
     </message>
 </context>
 <context>
@@ -1844,7 +1848,7 @@
     </message>
     <message>
         <source>Play:</source>
-        <translation>Jouer :</translation>
+        <translation>Jouer&#xa0;:</translation>
     </message>
     <message>
         <source>%1, port %2, over TLS</source>
