@@ -10,6 +10,7 @@
 #include "engine/LudrimFileUn.h"
 #include "engine/LudrimUn.h"
 #include "net/LudrimNetGameUn.h"
+#include "net/LudrimRelayUn.h"
 #include "prefs/SettingsUn.h"
 #include "prefs/frmPrefUn.h"
 #include "scoreboard/frmGameBoardUn.h"
@@ -297,7 +298,11 @@ void TfrmLudrimGame::NetGameStarted()
         kept.Hosted = FNetGame->Role() == TLudrimNetGame::TRole::Host;
         kept.HostSide = kept.Hosted ? FNetGame->LocalSide() : 1 - FNetGame->LocalSide();
         kept.Peer = FNetGame->PeerName().toStdString();
-        kept.Code = FNetGame->Code().toStdString();
+        // A home network's code, to offer the game again after a restart. Over the internet the
+        // game's code is drawn from the relay's key, which goes with the program: that game is
+        // not offered again on the home network.
+        if (!OverRelay())
+            kept.Code = FNetGame->Code().toStdString();
         TApplication::Guard([this, &kept] { FData.SaveKeptNetGame(kept); });
     }
     KeepNetGame();
@@ -352,6 +357,12 @@ void TfrmLudrimGame::KeepNetGame()
     FEngine->OnGameSaved = std::move(saved);
 }
 
+bool TfrmLudrimGame::OverRelay() const
+{
+    // The relay's end is the network game's child (app/frmNetGameUn).
+    return FNetGame && FNetGame->findChild<TLudrimRelayEnd*>() != nullptr;
+}
+
 bool TfrmLudrimGame::NetPersonMove(int Index)
 {
     // The peer hears of the move before the board shows it; a move it cannot hear of is not made.
@@ -383,13 +394,14 @@ void TfrmLudrimGame::NetLost(const QString& PeerName)
     // A refused rejoin says so in the panel, and why on the status line; the game stays as it was.
     const QString why = FNetGame ? FNetGame->RefusalText() : QString();
     const bool host = FNetGame && FNetGame->Role() == TLudrimNetGame::TRole::Host;
-    if (why.isEmpty() && host && FNetGame->IsListening() && FNetGame->Port() != 0)
+    if (why.isEmpty() && OverRelay())
+        ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. The game goes on by itself when both "
+                                                "programs reach the broker again")
+                                                 .arg(peer));
+    else if (why.isEmpty() && host && FNetGame->IsListening())
         ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. %1 may join again with the code %2 (port %3)")
                                                  .arg(peer, FNetGame->Code())
                                                  .arg(FNetGame->Port()));
-    else if (why.isEmpty() && host && FNetGame->IsListening()) // over the internet: no port of ours
-        ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. %1 may join again with the code %2")
-                                                 .arg(peer, FNetGame->Code()));
     else if (why.isEmpty() && FNetGame && !host)
         ShowPanelMessage(tr("Network Game"), tr("The connection to %1 was lost. Join Game... goes on with this game (code %2)")
                                                  .arg(peer, FNetGame->Code()));

@@ -149,6 +149,8 @@ private:
     bool HostKeptNetGame();
     // A network game cut off in the middle: the player is asked before a game here leaves it.
     bool ConfirmLeaveNetGame();
+    // The network game runs through a broker (over the internet), not on the home network.
+    bool OverRelay() const;
     // Writes the running network game to the program's kept network game file.
     void KeepNetGame();
     // The panel says which player the local person is, and whom they play.

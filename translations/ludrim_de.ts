@@ -1832,8 +1832,8 @@
         <translation>Die Verbindung zu %1 ist abgebrochen. Dieses Spiel bleibt aufbewahrt: Spiel anbieten… oder Spiel beitreten… setzt es beim nächsten Mal fort. Fenster schließen?</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost. %1 may join again with the code %2</source>
-        <translation>Die Verbindung zu %1 ist abgebrochen. %1 kann mit dem Code %2 wieder beitreten</translation>
+        <source>The connection to %1 was lost. The game goes on by itself when both programs reach the broker again</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen. Das Spiel geht von selbst weiter, sobald beide Programme den Broker wieder erreichen</translation>
     </message>
 </context>
 <context>

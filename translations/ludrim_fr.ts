@@ -1832,8 +1832,8 @@
         <translation>La connexion avec %1 est perdue. Cette partie reste gardée&#xa0;: Héberger une partie… ou Rejoindre une partie… la reprend la prochaine fois. Fermer la fenêtre&#xa0;?</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost. %1 may join again with the code %2</source>
-        <translation>La connexion avec %1 a été perdue. %1 peut revenir avec le code %2</translation>
+        <source>The connection to %1 was lost. The game goes on by itself when both programs reach the broker again</source>
+        <translation>La connexion avec %1 a été perdue. La partie reprend d&apos;elle-même dès que les deux programmes joignent de nouveau le serveur relais</translation>
     </message>
 </context>
 <context>

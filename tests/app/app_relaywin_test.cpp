@@ -10,6 +10,7 @@
 #include "tests/net/relay_fixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QCompleter>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -156,6 +157,16 @@ TEST_F(RelayWindowTest, TwoWindowsPlayAWholeGameThroughTheBrokerAfterAWrongCode)
     ASSERT_TRUE(WaitFor([&] { return Game->NetGame()->IsConnected() && BobGame->NetGame()->IsConnected(); }));
     EXPECT_EQ(Engine->BoardSide(), 5);
     EXPECT_TRUE(Engine->Position() == BobEngine->Position());
+    // Neither the code read out nor the game's code drawn from the relay's key is written into the
+    // settings, so the game is not offered again on the home network after a restart.
+    for (const QTemporaryDir* dir : {&Folder, &BobFolder}) {
+        QFile settings(dir->filePath(QStringLiteral("Settings.dat")));
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        const QByteArray text = settings.readAll();
+        EXPECT_TRUE(text.contains("[Network Game]"));
+        EXPECT_FALSE(text.contains(secondCode.toUtf8())) << text.toStdString();
+        EXPECT_FALSE(text.contains(Game->NetGame()->Code().toUtf8())) << text.toStdString();
+    }
     EXPECT_EQ(Text("lblPlayerName1"), QStringLiteral("Ann"));
     EXPECT_EQ(Text("lblPlayerName2"), QStringLiteral("Bob"));
 
