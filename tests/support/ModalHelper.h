@@ -19,7 +19,8 @@ inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int
                                        std::function<bool(QWidget*)> wanted = nullptr)
 {
     auto done = std::make_shared<bool>(false);
-    auto timer = new QTimer();
+    // Owned by the application, so a watch for a box that never came ends with the program.
+    auto timer = new QTimer(QCoreApplication::instance());
     auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, answer, wanted, done, deadline]() {
