@@ -95,40 +95,67 @@ void TLudrimGame::NewGame(const TLudrimPosition& Start)
 {
     CancelTurn();
     ++FGeneration;
+    FEndReported = false;
     FSession.NewGame(Start);
-    if (FSession.IsPlaying())
-        BeginTurn();
-    else
-        Ended();
+    ShowAndGoOn(TLudrimShown::NewGame);
 }
 
 void TLudrimGame::Load(const TLudrimSession& Loaded)
 {
     CancelTurn();
     ++FGeneration;
+    FEndReported = false;
     const TLudrimSession players = FSession;
     FSession = Loaded;
     for (int side = 0; side < 2; ++side) {
         FSession.SetPlayerType(side, players.PlayerType(side));
         FSession.SetPlayerLevel(side, players.PlayerLevel(side));
     }
-    if (FSession.IsPlaying())
-        BeginTurn();
-    else if (FSession.IsOver())
-        Ended();
+    ShowAndGoOn(TLudrimShown::Loaded);
 }
 
 void TLudrimGame::Show(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
 {
     CancelTurn();
     ++FGeneration;
+    FEndReported = false;
     FSession.NewGame(Start);
     for (const TLudrimRecordedMove& move : Record)
         FSession.Play(move.Index, false);
-    if (FSession.IsPlaying() && !FSession.EndIfOver())
-        BeginTurn();
-    else
+    ShowAndGoOn(TLudrimShown::Shown);
+}
+
+void TLudrimGame::SetBoard(const TLudrimPosition& Board)
+{
+    CancelTurn();
+    ++FGeneration;
+    const bool playing = FSession.IsPlaying();
+    FSession.EditPosition() = Board;
+    FSession.ClearRecord();
+    if (!playing)
+        FSession.Stop();
+}
+
+void TLudrimGame::ShowAndGoOn(TLudrimShown Why)
+{
+    const unsigned generation = FGeneration;
+    if (OnShowPosition && !FViewGone)
+        OnShowPosition(Why);
+    GoOn(generation);
+}
+
+void TLudrimGame::GoOn(unsigned Generation)
+{
+    if (Generation != FGeneration || FViewGone)
+        return; // a handler began another game, or the view is gone
+    if (FSession.IsPlaying()) {
+        if (FSession.EndIfOver())
+            Ended();
+        else
+            BeginTurn();
+    } else if (!FEndReported && FSession.IsOver()) {
         Ended();
+    }
 }
 
 bool TLudrimGame::MayPlay(int I) const
@@ -144,14 +171,37 @@ bool TLudrimGame::Play(int I)
     return true;
 }
 
+bool TLudrimGame::Make(int I)
+{
+    if (FShowing || !FSession.IsPlaying() || !Position().IsLegal(I))
+        return false;
+    CancelTurn();
+    Choose(I);
+    return true;
+}
+
+bool TLudrimGame::EndIfOver()
+{
+    if (FShowing || !FSession.IsPlaying() || !FSession.EndIfOver())
+        return false;
+    Ended();
+    return true;
+}
+
 void TLudrimGame::BeginTurn()
 {
-    if (!FSession.IsPlaying())
+    if (!FSession.IsPlaying() || FViewGone)
         return;
     const int side = Mover();
     TLudrimPlayer& player = *FPlayers[side];
     if (player.Kind() != ptComputer)
         return;
+    if (OnComputerTurn) {
+        const unsigned generation = FGeneration;
+        OnComputerTurn(side);
+        if (generation != FGeneration || FViewGone || !FSession.IsPlaying() || Mover() != side)
+            return;
+    }
     player.TurnBegins(Position(), LevelFor(side));
     FClock->Start(FDelay, [this] { ComputerMoveDue(); });
 }
@@ -176,7 +226,7 @@ void TLudrimGame::Choose(int I)
 {
     FShowing = true;
     FChosen = I;
-    if (OnShowMove)
+    if (OnShowMove && !FViewGone)
         OnShowMove(Position().LineCol(I), Position().LineRow(I));
     else
         MoveShown();
@@ -188,24 +238,22 @@ void TLudrimGame::MoveShown()
         return;
     FShowing = false;
     const unsigned generation = FGeneration;
-    const TLudrimMoveOutcome move = FSession.Play(FChosen);
+    // The end is held back until the view has shown the move.
+    const TLudrimMoveOutcome move = FSession.Play(FChosen, false);
     FChosen = -1;
-    if (OnMovePlayed)
+    if (OnMovePlayed && !FViewGone)
         OnMovePlayed(move);
-    if (generation != FGeneration)
-        return; // the handler began another game
-    if (FSession.IsPlaying())
-        BeginTurn();
-    else
-        Ended();
+    GoOn(generation);
 }
 
 bool TLudrimGame::Undo()
 {
     if (!CanUndo())
         return false;
+    CancelTurn();
     FSession.Undo();
-    BeginTurn();
+    ++FGeneration;
+    ShowAndGoOn(TLudrimShown::Stepped);
     return true;
 }
 
@@ -213,8 +261,10 @@ bool TLudrimGame::Redo()
 {
     if (!CanRedo())
         return false;
+    CancelTurn();
     FSession.Redo();
-    BeginTurn();
+    ++FGeneration;
+    ShowAndGoOn(TLudrimShown::Stepped);
     return true;
 }
 
@@ -241,8 +291,15 @@ void TLudrimGame::Ended()
     FClock->Stop();
     for (const auto& player : FPlayers)
         player->Cancel();
-    if (OnGameOver)
+    FEndReported = true;
+    if (OnGameOver && !FViewGone)
         OnGameOver(FSession.Result());
+}
+
+void TLudrimGame::DropView()
+{
+    FViewGone = true;
+    CancelTurn();
 }
 
 void TLudrimGame::PlayOut()

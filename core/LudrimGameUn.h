@@ -14,6 +14,7 @@
 #include "core/LudrimClassicUn.h"
 #include "core/LudrimSessionUn.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -100,6 +101,9 @@ private:
     long long FWaited = 0;
 };
 
+// Why the view is to show the game's position as a whole.
+enum class TLudrimShown : std::uint8_t { NewGame, Loaded, Shown, Stepped };
+
 class TLudrimGame {
 public:
     static constexpr int DefaultComputerDelay = 1000;
@@ -143,6 +147,16 @@ public:
     bool MayPlay(int I) const;
     // A person's (or a peer's) move; false when MayPlay says no.
     bool Play(int I);
+    // Move I for the side to move, whoever plays it (a move that comes from afar, a move made
+    // for a side by hand): a computer's turn under way is dropped; false when it is not legal now.
+    bool Make(int I);
+    // Ends the game, reported, when the player to move has no cell left; true when it did.
+    bool EndIfOver();
+    // A board shown before its game begins (a new board size): the turn is dropped, nothing is
+    // recorded, a game that is not running counts as stopped; a running one is ended by Stop.
+    void SetBoard(const TLudrimPosition& Board);
+    // The position laid out by hand (a board set up cell by cell); the record is left as it is.
+    TLudrimPosition& EditPosition() { return FSession.EditPosition(); }
     bool CanUndo() const { return !FShowing && FSession.CanUndo(); }
     bool CanRedo() const { return !FShowing && FSession.CanRedo(); }
     bool Undo();
@@ -157,8 +171,16 @@ public:
     // Unset: the move is played at once.
     std::function<void(int Col, int Row)> OnShowMove;
     void MoveShown();
-    // The session played a move (the turn has passed; the game may be over).
+    // The session played a move and the turn has passed; the end, when this move brought it, is
+    // reported after this (the view shows the move first).
     std::function<void(const TLudrimMoveOutcome& Move)> OnMovePlayed;
+    // The position changed as a whole (a new game, a load, a game shown, a step of undo or redo):
+    // the view shows it before the turn goes on.
+    std::function<void(TLudrimShown Why)> OnShowPosition;
+    // A computer's turn begins: its delay starts after this.
+    std::function<void(int Side)> OnComputerTurn;
+    // The view is going: nothing more is told to it and no turn goes on.
+    void DropView();
     // The game came to its end (a move, a resign, a stop, a loaded game already over).
     std::function<void(TLudrimGameResult Result)> OnGameOver;
 
@@ -172,6 +194,10 @@ private:
     void Choose(int I);
     void CancelTurn();
     void Ended();
+    // After a command changed the position as a whole: the view shows it, then the game goes on.
+    void ShowAndGoOn(TLudrimShown Why);
+    // The turn after a move or a jump: the end when the mover is stuck, else the next turn.
+    void GoOn(unsigned Generation);
     TLudrimLevel LevelFor(int Side);
 
     TLudrimSession FSession;
@@ -180,5 +206,7 @@ private:
     int FDelay = DefaultComputerDelay;
     bool FShowing = false;
     int FChosen = -1;
-    unsigned FGeneration = 0; // counts the games begun, so a handler that starts another is noticed
+    unsigned FGeneration = 0; // counts the games begun and jumps, so a handler that makes one is noticed
+    bool FEndReported = false; // this game's end went out through OnGameOver
+    bool FViewGone = false;
 };
