@@ -1,30 +1,35 @@
-// A new game: the state reset and a fresh board from the core, written into the cells.
+// A new game: a fresh board from the core, played by the game and written into the cells.
 #include "engine/LudrimUn.h"
 
 
 void TLudrim::NewGame()
 {
-    if (MoveRunning())
+    if (MoveRunning() || !HideHint())
         return;
-    FComputerTimer->SetEnabled(false);
-    if (!StopThinking() || !ResetGame() || !GenerateBoard())
-        return;
-    FSession.StartRecord();
-    if (FireTurn() && FireHistory() && ComputerToMove())
-        ScheduleComputerMove();
+    // The marker, the scores and the moves start again; the last value stays until the first move.
+    TLudrimPosition start = Pos();
+    start.SetMarker(0, 0);
+    start.SetScore(0, 0);
+    start.SetScore(1, 0);
+    start.SetMovesMade(0);
+    start.SetMover(0);
+    FGame->NewGame(DrawBoard(start, BoardSide())); // shown by ShowNewBoard
 }
 
-bool TLudrim::ResetGame()
+void TLudrim::ShowNewBoard()
 {
-    Pos().SetMarker(0, 0);
-    Pos().SetScore(0, 0);
-    Pos().SetScore(1, 0);
-    Pos().SetMovesMade(0);
-    if (!FireScore())
-        return false;
-    FSession.Begin();
-    SetCurrentPlayer(0);
-    return Notify(OnNewGame) && Tell(&TFollower::AfterNewGame);
+    if (!FireScore() || !Notify(OnNewGame) || !Tell(&TFollower::AfterNewGame))
+        return;
+    if (GenerateBoard())
+        FireTurn() && FireHistory();
+}
+
+TLudrimPosition TLudrim::DrawBoard(TLudrimPosition Board, int Side)
+{
+    Board.SetSide(Side);
+    FRandom.SeedFromClock();
+    LudrimFillBoard(Board, FRandom);
+    return Board;
 }
 
 bool TLudrim::GenerateBoard()
@@ -40,18 +45,15 @@ bool TLudrim::GenerateBoard()
 
 void TLudrim::ClearBoard()
 {
-    Pos().ClearCells();
     for (int c = 0; c < BoardSide(); ++c)
         for (int r = 0; r < BoardSide(); ++r) {
             SetCell(c, r, "00", clGreen, clSilver);
         }
 }
 
-// The core places the value mix and the marker; every cell it filled gets its text here.
+// The core placed the value mix and the marker; every cell it filled gets its text here.
 void TLudrim::FillBoard()
 {
-    FRandom.SeedFromClock();
-    LudrimFillBoard(Pos(), FRandom);
     for (int c = 0; c < BoardSide(); ++c)
         for (int r = 0; r < BoardSide(); ++r) {
             const TLudrimCell cell = Pos().Cell(c, r);

@@ -1,6 +1,31 @@
-// The computer's choice: the core's classic choice, with each of its counts swept aqua over the
-// candidate's line on the board and its gains kept in MoveGains.
+// The computer on the board: the core's classic choice, with each of its counts swept aqua over the
+// candidate's line on the board and its gains kept in MoveGains; the searching levels search on a
+// worker thread from the start of the turn and fall back to that choice.
 #include "engine/LudrimUn.h"
+
+namespace {
+
+class TBoardComputer : public TLudrimComputerPlayer {
+public:
+    explicit TBoardComputer(TLudrim* Board) : FBoard(Board) {}
+    int MoveDue(const TLudrimPosition& Position, TLudrimLevel Level) override
+    {
+        if (Level == TLudrimLevel::Classic)
+            return FBoard->ChooseComputerMove();
+        const int move = SearchDue(Position, Level);
+        return move >= 0 ? move : FBoard->ChooseComputerMove();
+    }
+
+private:
+    TLudrim* FBoard;
+};
+
+} // namespace
+
+std::shared_ptr<TLudrimPlayer> TLudrim::MakeComputer()
+{
+    return std::make_shared<TBoardComputer>(this);
+}
 
 int TLudrim::ChooseComputerMove()
 {

@@ -28,7 +28,7 @@ void TLudrim::SaveGame(const std::string& fileName)
     for (int c = 0; c < ColCount(); ++c)
         for (int r = 0; r < RowCount(); ++r)
             cells.push_back({GetCellText(c, r), GetCellImageIndex(c, r), GetCellFontColour(c, r), GetCellColour(c, r)});
-    TLudrimGameFileData data = LudrimGameFileDataOf(FSession, std::move(cells), savedAt);
+    TLudrimGameFileData data = LudrimGameFileDataOf(Session(), std::move(cells), savedAt);
     data.CurrentPlayer = CurrentPlayer(); // the turn as the board shows it
     WriteLudrimGameFile(fileName, data);
     FLastSaved = savedAt;
@@ -42,13 +42,14 @@ void TLudrim::LoadGame(const std::string& fileName)
     RunFileEvent([&] {
         // Everything is read and checked before the running game is touched.
         const TLudrimGameFileData data = ReadLudrimGameFile(fileName);
-        if (!TakeSavedSize(data.BoardSide))
+        if (!TakeSavedSize(data.BoardSide) || !HideHint())
             return;
-        if (!RestorePosition(data) || !ResumeLoadedGame())
-            return;
-        LudrimTakeFileRecord(FSession, data);
-        if (FireHistory() && Notify(OnGameLoaded) && ComputerToMove())
-            ScheduleComputerMove();
+        TLudrimSession loaded = Session();
+        loaded.EditPosition() = LudrimFilePosition(data);
+        loaded.Begin();
+        LudrimTakeFileRecord(loaded, data);
+        RestoreCells(data);
+        FGame->Load(loaded); // shown by ResumeLoadedGame
     }, nullptr);
 }
 
@@ -63,15 +64,10 @@ bool TLudrim::TakeSavedSize(int side)
     return !(wasPlaying && IsPlaying()) && BoardSide() == side;
 }
 
-bool TLudrim::RestorePosition(const TLudrimGameFileData& data)
+// The cells show what the file says, looks included.
+void TLudrim::RestoreCells(const TLudrimGameFileData& data)
 {
-    FComputerTimer->SetEnabled(false);
-    if (!StopThinking())
-        return false;
     FLastSaved = data.SavedAt;
-    Pos() = LudrimFilePosition(data);
-    FTurnPassing = false;
-    // The cells show what the file says, looks included.
     BeginUpdate();
     std::size_t i = 0;
     for (int c = 0; c < ColCount(); ++c)
@@ -83,7 +79,6 @@ bool TLudrim::RestorePosition(const TLudrimGameFileData& data)
             SetCellColour(c, r, cell.FillColour);
         }
     EndUpdate();
-    return true;
 }
 
 // The saved game runs again with the saved player to move. A position in which the mover has no
@@ -91,7 +86,6 @@ bool TLudrim::RestorePosition(const TLudrimGameFileData& data)
 // again.
 bool TLudrim::ResumeLoadedGame()
 {
-    FSession.Begin();
     if (!FireScore() || !Notify(OnNewGame) || !Tell(&TFollower::AfterNewGame))
         return false;
     FFlashCol = MarkerCol();
@@ -104,5 +98,5 @@ bool TLudrim::ResumeLoadedGame()
     if (!alive)
         return false;
     FLoadingGame = false;
-    return true;
+    return FireHistory() && Notify(OnGameLoaded);
 }

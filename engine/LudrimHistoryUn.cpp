@@ -1,44 +1,64 @@
-// Undo and redo on screen: the session steps its cursor; the board is painted again from the
-// position it shows, then the same events follow as after a move.
+// A whole position on screen: a step of undo or redo, a game shown or loaded; the board is painted
+// again from the game's position, then the events follow.
 #include "engine/LudrimUn.h"
 
 bool TLudrim::MayStepHistory() const
 {
-    return !FMoveRunning && FSession.Recording() && IsPlaying() &&
-           FSession.PlayerType(CurrentPlayer()) == ptHuman;
+    return !FMoveRunning && Session().Recording() && IsPlaying() && Session().PlayerType(CurrentPlayer()) == ptHuman;
 }
 
 bool TLudrim::CanUndo() const
 {
-    return !FMoveRunning && FSession.CanUndo();
+    return !FMoveRunning && FGame->CanUndo();
 }
 
 bool TLudrim::CanRedo() const
 {
-    return !FMoveRunning && FSession.CanRedo();
+    return !FMoveRunning && FGame->CanRedo();
 }
 
 void TLudrim::UndoMove()
 {
     if (!CanUndo() || !HideHint())
         return;
-    FSession.Undo();
-    ShowSteppedPosition();
+    FGame->Undo(); // shown by ShowPosition
 }
 
 void TLudrim::RedoMove()
 {
     if (!CanRedo() || !HideHint())
         return;
-    FSession.Redo();
-    ShowSteppedPosition();
+    FGame->Redo();
 }
 
-void TLudrim::ShowSteppedPosition()
+void TLudrim::ShowPosition(TLudrimShown Why)
 {
-    PaintPosition();
-    if (FireScore() && FireTurn() && FireHistory() && ComputerToMove())
-        ScheduleComputerMove();
+    FTurnPassing = false;
+    switch (Why) {
+    case TLudrimShown::NewGame:
+        ShowNewBoard();
+        return;
+    case TLudrimShown::Loaded:
+        ResumeLoadedGame();
+        return;
+    case TLudrimShown::Shown:
+        if (FShowResized) {
+            // Cells of another size: the whole board is drawn again, not only the cells that changed.
+            BeginUpdate();
+            PaintPosition();
+            EndUpdate();
+        } else {
+            PaintPosition();
+        }
+        if (Notify(OnNewGame) && FireScore() && FireTurn() && FireHistory())
+            CheckGameOver();
+        return;
+    case TLudrimShown::Stepped:
+        // A step of undo or redo: the same events follow as after a move.
+        PaintPosition();
+        FireScore() && FireTurn() && FireHistory();
+        return;
+    }
 }
 
 void TLudrim::PaintPosition()
@@ -66,36 +86,22 @@ void TLudrim::PaintPosition()
 
 void TLudrim::ShowGame(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
 {
-    if (FMoveRunning)
+    if (FMoveRunning || !HideHint())
         return;
-    FComputerTimer->SetEnabled(false);
-    if (!StopThinking() || !HideHint())
-        return;
-    const bool resized = Start.Side() != BoardSide() || BoardSideOf(FGameSize) != Start.Side();
-    if (resized)
-        ResizeBoard(Start.Side());
-    FSession.NewGame(Start);
-    for (const TLudrimRecordedMove& move : Record)
-        FSession.Play(move.Index, false);
-    if (resized) {
-        // Cells of another size: the whole board is drawn again, not only the cells that changed.
-        BeginUpdate();
-        PaintPosition();
-        EndUpdate();
-    } else {
-        PaintPosition();
-    }
-    if (!Notify(OnNewGame) || !FireScore() || !FireTurn() || !FireHistory())
-        return;
-    CheckGameOver();
+    FShowResized = Start.Side() != BoardSide() || BoardSideOf(FGameSize) != Start.Side();
+    if (FShowResized)
+        ResizeGrid(Start.Side());
+    const TAlive alive(this);
+    FGame->Show(Start, Record); // shown by ShowPosition
+    if (alive)
+        FShowResized = false;
 }
 
 void TLudrim::StopGame()
 {
     if (FMoveRunning || !IsPlaying())
         return;
-    FSession.Stop();
-    EndGame();
+    FGame->Stop(); // reported through EndGame
 }
 
 bool TLudrim::FireHistory()

@@ -1,5 +1,5 @@
-// The searching computer players and the hint: the search runs on a worker thread while the
-// computer's delay runs, so the window goes on; every way a game stops cancels it.
+// The hint: the Expert search runs on a worker thread, so the window goes on; every move and every
+// way a game stops cancels it.
 #include "engine/LudrimUn.h"
 
 #include <QPainter>
@@ -28,45 +28,19 @@ protected:
 
 } // namespace
 
-// The preferences say each player's level; the session holds it for the move about to be made.
-TLudrimLevel TLudrim::LevelOf(int player)
-{
-    FSession.SetPlayerLevel(player, FPreferences->PlayerLevel(player));
-    return FSession.PlayerLevel(player);
-}
-
 bool TLudrim::Thinking() const
 {
-    return FComputers[0]->Thinking() || FComputers[1]->Thinking() || (FHinter && !FHinter->Finished());
-}
-
-// Started with the computer's delay; the move is taken when the delay is over.
-void TLudrim::StartThinking()
-{
-    const int player = CurrentPlayer();
-    const TLudrimLevel level = LevelOf(player);
-    if (level != TLudrimLevel::Classic)
-        FComputers[player]->TurnBegins(Pos(), level);
-}
-
-// The search's budget is shorter than the delay, so this wait is normally over at once.
-int TLudrim::TakeThoughtMove()
-{
-    const int player = CurrentPlayer();
-    const int move = FComputers[player]->SearchDue(Pos(), FSession.PlayerLevel(player));
-    return move >= 0 ? move : ChooseComputerMove();
-}
-
-bool TLudrim::StopThinking()
-{
-    for (const auto& computer : FComputers)
-        computer->Cancel();
-    return HideHint(); // cancels the hint's search too
+    for (int side = 0; side < 2; ++side) {
+        const auto* computer = dynamic_cast<const TLudrimComputerPlayer*>(&FGame->Player(side));
+        if (computer && computer->Thinking())
+            return true;
+    }
+    return FHinter && !FHinter->Finished();
 }
 
 void TLudrim::ShowHint()
 {
-    if (!IsPlaying() || FMoveRunning || FSession.PlayerType(CurrentPlayer()) != ptHuman)
+    if (!IsPlaying() || FMoveRunning || Session().PlayerType(CurrentPlayer()) != ptHuman)
         return;
     if (!FHinter)
         FHinter = std::make_unique<TLudrimJob>();

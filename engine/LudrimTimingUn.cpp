@@ -1,7 +1,45 @@
-// The engine in time: the flash of every move and the computer's delay.
+// The engine in time: the flash of every move, and the game's clock on the board's computer timer.
 #include "engine/LudrimUn.h"
 
 #include <QCoreApplication>
+
+// The game's clock: the computer's delay runs on the board's computer timer.
+class TLudrim::TClock : public TLudrimGameClock {
+public:
+    explicit TClock(TLudrim* Board) : FTimer(std::make_unique<TTimer>())
+    {
+        FTimer->SetEnabled(false);
+        FTimer->OnTimer = [this, Board](TTimer*) {
+            if (Board->FMoveRunning)
+                return; // the timer stays on: the move follows once this one is over
+            FTimer->SetEnabled(false);
+            const std::function<void()> due = FDue; // the call may start the clock again
+            if (due)
+                Board->RunHandler(due);
+        };
+    }
+    void Start(int Ms, std::function<void()> Due) override
+    {
+        FDue = std::move(Due);
+        if (FTimer->Interval() != Ms)
+            FTimer->SetInterval(Ms);
+        FTimer->SetEnabled(true);
+    }
+    void Stop() override { FTimer->SetEnabled(false); }
+    bool Running() const override { return FTimer->Enabled(); }
+    TTimer* Timer() const { return FTimer.get(); }
+
+private:
+    std::unique_ptr<TTimer> FTimer;
+    std::function<void()> FDue;
+};
+
+std::unique_ptr<TLudrimGameClock> TLudrim::MakeClock()
+{
+    auto clock = std::make_unique<TClock>(this);
+    FComputerTimer = clock->Timer();
+    return clock;
+}
 
 void TLudrim::SetFlashInterval(int ms)
 {
@@ -11,6 +49,7 @@ void TLudrim::SetFlashInterval(int ms)
 void TLudrim::SetComputerDelay(int ms)
 {
     FComputerTimer->SetInterval(ms);
+    FGame->SetComputerDelay(ms);
 }
 
 bool TLudrim::RunFlash(int Col, int Row)
@@ -42,25 +81,6 @@ void TLudrim::FlashTick()
 
 void TLudrim::ScheduleComputerMove()
 {
-    if (!IsPlaying())
-        return;
-    if (!ShowMarker())
-        return;
-    FComputerTimer->SetEnabled(true);
-    StartThinking();
-}
-
-void TLudrim::ComputerMoveDue()
-{
-    if (MoveRunning())
-        return; // the timer stays on: the move follows once this one is over
-    FComputerTimer->SetEnabled(false);
-    // A game stopped, restarted or handed to a person during the delay gets no move.
-    if (!ComputerToMove())
-        return;
-    const int i = LevelOf(CurrentPlayer()) == TLudrimLevel::Classic ? ChooseComputerMove() : TakeThoughtMove();
-    if (i < 0)
-        CheckGameOver();
-    else
-        MakeMove(i);
+    if (IsPlaying())
+        ShowMarker();
 }

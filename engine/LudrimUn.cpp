@@ -1,7 +1,10 @@
-// The engine's state on screen, a move of the session painted on the board, and the passing of the turn.
+// The engine's state on screen: the game's move shown and painted on the board, and the passing of the turn.
 #include "engine/LudrimUn.h"
 
 #include "controls/GenLibUn.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 const char* const kMarkerText = "<?>";
@@ -32,18 +35,34 @@ struct TLudrim::THandlerScope {
     TAlive Engine;
 };
 
+void TLudrim::RunHandler(const std::function<void()>& Handler)
+{
+    THandlerScope scope(this);
+    Handler();
+}
+
 TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
 {
     SetHeight(241);
     SetWidth(241);
-    Pos().SetSide(10);
+    FGame = std::make_unique<TLudrimGame>(10, MakeClock());
+    FGame->SetComputerDelay(FComputerTimer->Interval());
+    FGame->SetPlayer(0, std::make_shared<TLudrimPerson>());
+    FGame->SetPlayer(1, MakeComputer());
+    // The preferences say each computer's level when its turn begins.
+    FGame->LevelOf = [this](int side) { return FPreferences->PlayerLevel(side); };
+    FGame->OnShowMove = [this](int col, int row) { ShowMove(col, row); };
+    FGame->OnMovePlayed = [this](const TLudrimMoveOutcome& move) { MovePlayed(move); };
+    FGame->OnShowPosition = [this](TLudrimShown why) { ShowPosition(why); };
+    FGame->OnComputerTurn = [this](int) { ScheduleComputerMove(); };
+    FGame->OnGameOver = [this](TLudrimGameResult) { EndGame(); };
     SetColCount(10);
     SetRowCount(10);
     SetBorderStyle(bsNone);
     InitCells("00", clSilver, clGray, -1, 0, false, true);
     FMoveGains = std::make_unique<TIntegerList>();
     FPreferences = std::make_unique<TLudrimGamePreferences>();
-    GrowMoveGains();
+    GrowMoveGains(10);
     FFlashTimer = std::make_unique<TTimer>();
     FFlashTimer->SetEnabled(false);
     FFlashTimer->SetInterval(100);
@@ -51,16 +70,6 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
         THandlerScope scope(this);
         FlashTick();
     };
-    FComputerTimer = std::make_unique<TTimer>();
-    FComputerTimer->SetEnabled(false);
-    FComputerTimer->OnTimer = [this](TTimer*) {
-        THandlerScope scope(this);
-        ComputerMoveDue();
-    };
-    FSession.SetPlayerType(0, ptHuman);
-    FSession.SetPlayerType(1, ptComputer);
-    for (auto& computer : FComputers)
-        computer = std::make_unique<TLudrimComputerPlayer>();
     OnMouseDown = [this](QObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         if (!Tell(&TFollower::BeforeMouseDown))
             return;
@@ -74,30 +83,44 @@ TLudrim::TLudrim(QWidget* owner) : TCustomGameGrid(owner)
 TLudrim::~TLudrim()
 {
     FDestroying = true;
-    for (auto& computer : FComputers)
-        computer.reset();
     FHinter.reset();
     FFlashTimer->SetEnabled(false);
-    FComputerTimer->SetEnabled(false);
+    FGame->DropView(); // the clock stops, a search under way is cancelled
     if (FMoveRunning || FHandlerDepth > 0) {
-        // Destroyed from inside one of our own moves or timer handlers: a timer may still be
-        // on the stack, so the timers go once control is back in the event loop.
+        // Destroyed from inside one of our own moves or timer handlers: the game or a timer may
+        // still be on the stack, so they go once control is back in the event loop.
         FFlashTimer.release()->deleteLater();
-        FComputerTimer.release()->deleteLater();
+        TLudrimGame* game = FGame.release();
+        QTimer::singleShot(0, QCoreApplication::instance(), [game] { delete game; });
     }
+}
+
+void TLudrim::SetPlayerType(int Side, TPlayerType Type)
+{
+    if (FGame->Player(Side).Kind() == Type && Session().PlayerType(Side) == Type)
+        return; // a computer keeps its search from move to move
+    if (Type == ptComputer)
+        FGame->SetPlayer(Side, MakeComputer());
+    else
+        FGame->SetPlayer(Side, std::make_shared<TLudrimPerson>());
 }
 
 void TLudrim::SetMarkerPosition(int col, int row)
 {
-    Pos().SetMarker(col, row);
+    FGame->EditPosition().SetMarker(col, row);
     FFlashCol = col;
     FFlashRow = row;
 }
 
 void TLudrim::SetCurrentPlayer(int player)
 {
-    Pos().SetMover(player);
+    FGame->EditPosition().SetMover(player);
     FTurnPassing = false;
+}
+
+void TLudrim::SetPlayerScore(int player, int score)
+{
+    FGame->EditPosition().SetScore(player, score);
 }
 
 void TLudrim::TakePositionFromCells()
@@ -108,7 +131,7 @@ void TLudrim::TakePositionFromCells()
             TLudrimCell cell = 0;
             if (!LudrimTryCellOfText(text, cell))
                 cell = StrToInt(text); // raises the conversion error, or is out of a value's range
-            Pos().SetCell(c, r, cell);
+            FGame->EditPosition().SetCell(c, r, cell);
         }
 }
 
@@ -168,11 +191,11 @@ int TLudrim::CountPossibleMoves() const
 
 bool TLudrim::MayTakeCell(int Col, int Row) const
 {
-    if (FMoveRunning || !IsPlaying() || !FSession.PersonToMove() || !PersonPlaysHere(Pos().Mover()) || Col < 0 ||
-        Row < 0 || Col >= BoardSide() || Row >= BoardSide())
+    if (FMoveRunning || !PersonPlaysHere(Pos().Mover()) || Col < 0 || Row < 0 || Col >= BoardSide() ||
+        Row >= BoardSide())
         return false;
     const bool inLine = Pos().Mover() == 0 ? Row == MarkerRow() : Col == MarkerCol();
-    return inLine && Pos().IsLegal(Pos().Mover() == 0 ? Col : Row);
+    return inLine && FGame->MayPlay(Pos().Mover() == 0 ? Col : Row);
 }
 
 void TLudrim::BoardMouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
@@ -204,15 +227,19 @@ void TLudrim::MakeMove(int I)
 {
     if (FMoveRunning)
         return; // one move at a time
+    FGame->Make(I); // shown by ShowMove, whoever is to move
+}
+
+// The game chose a move (a person's, the computer's or one made for a side): the move runs from
+// here until its turn has passed on screen, and MakeMove returns only after it.
+void TLudrim::ShowMove(int Col, int Row)
+{
     const TAlive alive(this);
     TMoveGuard guard(this);
     if (!HideHint() || !FireHistory())
         return;
-    // The session takes the cell, moves the marker, scores and counts the move in TakeCell.
-    if (!TakeCell(Pos().LineCol(I), Pos().LineRow(I)) || !FireScore())
+    if (!TakeCell(Col, Row))
         return;
-    HighlightLine(false);
-    FinishTurn();
     if (alive && Notify(OnMoveFinished))
         Tell(&TFollower::AfterMoveFinished);
 }
@@ -222,12 +249,20 @@ bool TLudrim::TakeCell(int Col, int Row)
     if (!RunFlash(Col, Row))
         return false;
     CellValue(Col, Row); // a cell that holds no value raises the conversion error here
-    // The end is shown once the turn has passed, by CheckGameOver.
-    const TLudrimMoveOutcome move = FSession.Play(CurrentPlayer() == 0 ? Col : Row, false);
-    const TLudrimUndo& undo = move.Undo;
+    const TAlive alive(this);
+    FGame->MoveShown(); // the game plays it: MovePlayed paints it and passes the turn
+    return static_cast<bool>(alive);
+}
+
+void TLudrim::MovePlayed(const TLudrimMoveOutcome& Move)
+{
+    const TLudrimUndo& undo = Move.Undo;
     FTurnPassing = true;
     SetCell(undo.OldMarkerCol, undo.OldMarkerRow, kTakenText, ValueColour(kTakenText), clSilver);
-    return true;
+    if (!FireScore())
+        return;
+    HighlightLine(false);
+    FinishTurn();
 }
 
 void TLudrim::HighlightLine(bool On)
@@ -247,7 +282,8 @@ bool TLudrim::ShowMarker()
 {
     const TColor colour = CurrentPlayer() == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
     HighlightLine(true);
-    Pos().SetCell(FFlashCol, FFlashRow, kCellMarker);
+    if (Pos().Cell(FFlashCol, FFlashRow) != kCellMarker)
+        FGame->EditPosition().SetCell(FFlashCol, FFlashRow, kCellMarker); // a board laid out by hand
     SetCell(FFlashCol, FFlashRow, kMarkerText, ValueColour(kMarkerText), colour);
     FPossibleMoves = CountPossibleMoves();
     return FireTurn();
@@ -255,36 +291,31 @@ bool TLudrim::ShowMarker()
 
 void TLudrim::FinishTurn()
 {
-    FTurnPassing = false; // the session passed the turn when the cell was taken
+    FTurnPassing = false; // the game passed the turn when the cell was taken
     if (!ShowMarker())
         return;
     // The turn has passed: from here on the board is whole again and may take commands.
     FMoveRunning = false;
     if (!FireHistory())
         return;
-    // A game ended here is finished with; one started inside its game-over event schedules itself.
-    if (CheckGameOver())
-        return;
-    if (ComputerToMove())
-        ScheduleComputerMove();
+    // The end is shown here; otherwise the game goes on with the next turn (a computer's:
+    // ScheduleComputerMove, then its delay on the game's clock).
+    CheckGameOver();
 }
 
 bool TLudrim::CheckGameOver()
 {
-    // The count is shown (each cell of the line blinks aqua); the session alone says whether it ends.
+    // The count is shown (each cell of the line blinks aqua); the game alone says whether it ends,
+    // and reports the end through EndGame.
     const TLudrimLine line = CurrentLine();
     CountAvailableInLine(line.Col, line.Row, line.DCol, line.DRow);
-    if (!FSession.EndIfOver())
-        return false;
-    EndGame();
-    return true;
+    return FGame->EndIfOver();
 }
 
+// The game has ended (a move, a resignation, a stop, a loaded game already over).
 bool TLudrim::EndGame()
 {
-    FSession.End();
-    FComputerTimer->SetEnabled(false);
-    if (!StopThinking())
+    if (!HideHint())
         return false;
     return FireHistory() && Tell(&TFollower::BeforeGameOver) && Notify(OnGameOver, GameResult());
 }
@@ -293,8 +324,7 @@ void TLudrim::Resign()
 {
     if (FMoveRunning)
         return;
-    FSession.Resign(); // given up by a person, stopped when the computer is to move
-    EndGame();
+    FGame->Resign(); // given up by a person, stopped when the computer is to move
 }
 
 void TLudrim::SetGameSize(TLudrimGameSize value)
@@ -302,7 +332,7 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
     if (FMoveRunning)
         return;
     if (IsPlaying()) {
-        // No computer move may start while the question is open.
+        // No computer move may start while the question is open: the game's clock waits.
         FComputerTimer->SetEnabled(false);
         const TAlive alive(this);
         const bool confirmed = ConfirmAction(tr(kSizeQuestion).toStdString());
@@ -314,38 +344,39 @@ void TLudrim::SetGameSize(TLudrimGameSize value)
             return;
         }
     }
-    if (!StopThinking())
+    if (!HideHint())
         return;
-    ResizeBoard(BoardSideOf(value));
+    const int side = BoardSideOf(value);
+    // The new board is shown without a game; a running one ends as stopped once it is drawn.
+    const bool wasPlaying = IsPlaying();
+    FGame->SetBoard(DrawBoard(Pos(), side));
+    ResizeGrid(side);
     if (!GenerateBoard())
         return;
-    FSession.ClearRecord();
-    const bool wasPlaying = IsPlaying();
-    FSession.Stop();
-    if (wasPlaying && !EndGame())
-        return;
-    if (Tell(&TFollower::BeforeSizeChanged))
+    const TAlive alive(this);
+    if (wasPlaying)
+        FGame->Stop(); // reported through EndGame
+    if (alive && Tell(&TFollower::BeforeSizeChanged))
         Notify(OnSizeChanged);
 }
 
-void TLudrim::ResizeBoard(int Side)
+void TLudrim::ResizeGrid(int Side)
 {
     FGameSize = static_cast<TLudrimGameSize>(Side - 5);
-    Pos().SetSide(Side);
-    SetColCount(BoardSide());
-    SetRowCount(BoardSide());
+    SetColCount(Side);
+    SetRowCount(Side);
     InitCells("00", clSilver, clGray, -1, 0, false, true);
-    GrowMoveGains();
+    GrowMoveGains(Side);
 }
 
 bool TLudrim::ComputerToMove() const
 {
-    return IsPlaying() && FSession.PlayerType(CurrentPlayer()) == ptComputer;
+    return IsPlaying() && Session().PlayerType(CurrentPlayer()) == ptComputer;
 }
 
-void TLudrim::GrowMoveGains()
+void TLudrim::GrowMoveGains(int Side)
 {
-    while (FMoveGains->Count() < BoardSide())
+    while (FMoveGains->Count() < Side)
         FMoveGains->Add(0);
 }
 

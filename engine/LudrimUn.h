@@ -1,8 +1,10 @@
 #pragma once
-// The game engine: the game session's view and clock. A game grid that paints the session's
-// position in its cells, forwards every rule to the session, flashes every move, sweeps the
-// computer's counting aqua, runs the two timers, frames the hint and reports through its events.
+// The game engine: the view of one game (TLudrimGame). A game grid that paints the game's position
+// in its cells, forwards the person's input to the game, shows every move the game reports with
+// its flash before the game plays it, sweeps the computer's counting aqua, frames the hint and
+// reports through its events. The turn, the players and the computer's delay are the game's.
 #include "core/LudrimClassicUn.h"
+#include "core/LudrimGameUn.h"
 #include "core/LudrimGenerateUn.h"
 #include "core/LudrimPositionUn.h"
 #include "core/LudrimSessionUn.h"
@@ -58,33 +60,35 @@ public:
     void LoadGame(const std::string& fileName);
 
     // --- properties ---
-    bool GameInProgress() const { return FSession.IsPlaying() && Pos().MovesMade() > 0; }
+    bool GameInProgress() const { return IsPlaying() && Pos().MovesMade() > 0; }
     // Kept as it is: reads lgs5x5 on a new engine's 10 x 10 board until the first write.
     TLudrimGameSize GameSize() const { return FGameSize; }
     // Changes the board size; while a game runs, only after the user confirms.
     void SetGameSize(TLudrimGameSize value);
-    bool IsPlaying() const { return FSession.IsPlaying(); }
+    bool IsPlaying() const { return Session().IsPlaying(); }
     int LastCellValue() const { return Pos().LastValue(); }
     TDateTime LastSaved() const { return FLastSaved; }
-    TPlayerType Player1Type() const { return FSession.PlayerType(0); }
-    void SetPlayer1Type(TPlayerType value) { FSession.SetPlayerType(0, value); }
-    TPlayerType Player2Type() const { return FSession.PlayerType(1); }
-    void SetPlayer2Type(TPlayerType value) { FSession.SetPlayerType(1, value); }
+    TPlayerType Player1Type() const { return Session().PlayerType(0); }
+    void SetPlayer1Type(TPlayerType value) { SetPlayerType(0, value); }
+    TPlayerType Player2Type() const { return Session().PlayerType(1); }
+    void SetPlayer2Type(TPlayerType value) { SetPlayerType(1, value); }
     int PossibleMoves() const { return FPossibleMoves; }
     TLudrimGamePreferences& Preferences() const { return *FPreferences; }
     int TotalMovesMade() const { return Pos().MovesMade(); }
 
-    // The session passes the turn as it takes the cell; on screen the turn passes in FinishTurn.
+    // The game passes the turn as it takes the cell; on screen the turn passes in FinishTurn.
     int CurrentPlayer() const { return Pos().Mover() ^ static_cast<int>(FTurnPassing); }
     int MarkerCol() const { return Pos().MarkerCol(); }
     int MarkerRow() const { return Pos().MarkerRow(); }
     int PlayerScore(int player) const { return Pos().Score(player); }
-    TLudrimGameResult GameResult() const { return FSession.Result(); }
+    TLudrimGameResult GameResult() const { return Session().Result(); }
     int BoardSide() const { return Pos().Side(); }
-    // The position the board shows, as the game session holds it.
-    const TLudrimPosition& Position() const { return FSession.Position(); }
-    // The game itself: players, record, undo cursor and result.
-    const TLudrimSession& Session() const { return FSession; }
+    // The position the board shows, as the game holds it.
+    const TLudrimPosition& Position() const { return FGame->Position(); }
+    // The game's session: players, record, undo cursor and result.
+    const TLudrimSession& Session() const { return FGame->Session(); }
+    // The game this board shows: its turn, players and clock.
+    const TLudrimGame& Game() const { return *FGame; }
     // Kept as it is: the list grows with the board and never shrinks.
     const TIntegerList& MoveGains() const { return *FMoveGains; }
     // True from the start of a move's flash until the turn has passed.
@@ -92,12 +96,13 @@ public:
     // True while a load shows the end of a saved game that was already over: not a new result.
     bool LoadingGame() const { return FLoadingGame; }
     const TTimer& FlashTimer() const { return *FFlashTimer; }
+    // The timer of the game's clock: it runs the computer's delay.
     const TTimer& ComputerTimer() const { return *FComputerTimer; }
 
     // Restoring a saved position (game file) and setting up positions by hand (tests).
     void SetCurrentPlayer(int player);
     void SetMarkerPosition(int col, int row);
-    void SetPlayerScore(int player, int score) { Pos().SetScore(player, score); }
+    void SetPlayerScore(int player, int score);
     // Reads every cell's text into the session's position: a board laid out by hand. A text that
     // is neither "<?>", "--" nor an integer raises the conversion error.
     void TakePositionFromCells();
@@ -142,10 +147,10 @@ public:
     void UndoMove();
     void RedoMove();
     // The moves that led from RecordStart() to the position shown (taken-back moves left out).
-    TLudrimMoveRecord MoveRecord() const { return FSession.Record(); }
-    const TLudrimPosition& RecordStart() const { return FSession.Start(); }
+    TLudrimMoveRecord MoveRecord() const { return Session().Record(); }
+    const TLudrimPosition& RecordStart() const { return Session().Start(); }
     // Why the move record of the last loaded game could not be used; empty when it could.
-    const std::string& RecordProblem() const { return FSession.RecordProblem(); }
+    const std::string& RecordProblem() const { return Session().RecordProblem(); }
 
     // --- the searching levels and the hint ---
     // True while a search for the computer's next move or a hint runs on its worker thread.
@@ -203,15 +208,19 @@ protected:
     void FinishTurn();
     bool EndGame();
 
-    bool ResetGame();
+    // A new board drawn from the position: every cell "00" on green, then the values and the marker.
     bool GenerateBoard();
     void ClearBoard();
     void FillBoard();
+    // Board with its cells drawn at random for a board of Side; the rest of it stays.
+    TLudrimPosition DrawBoard(TLudrimPosition Board, int Side);
+    // The game's new board on screen, with the events of a new game.
+    void ShowNewBoard();
 
-    void GrowMoveGains();
+    void GrowMoveGains(int Side);
 
     void FlashTick();
-    void ComputerMoveDue();
+    // A computer's turn has begun: the marker shown again before its delay.
     void ScheduleComputerMove();
 
 private:
@@ -238,6 +247,12 @@ private:
     }
     struct TMoveGuard;
     struct THandlerScope;
+    class TClock;
+    friend class TClock;
+    // The game's clock on the board's computer timer (FComputerTimer).
+    std::unique_ptr<TLudrimGameClock> MakeClock();
+    // Runs one of the board's own timer handlers, counted so that the board can go during it.
+    void RunHandler(const std::function<void()>& Handler);
     // Calls one part of every live follower, then answers as Notify does.
     template <class TEvent, class... TArgs>
     bool Tell(TEvent TFollower::*Part, TArgs... Args)
@@ -260,37 +275,41 @@ private:
     // Game file steps: the saved board size (false when the user kept the running game),
     // the saved position, and the saved game running again.
     bool TakeSavedSize(int side);
-    bool RestorePosition(const TLudrimGameFileData& data);
+    void RestoreCells(const TLudrimGameFileData& data);
     bool ResumeLoadedGame();
     bool FireTurn();
     bool FireScore();
     bool ComputerToMove() const;
-    // The session's position for the engine's own steps and setters.
-    TLudrimPosition& Pos() { return FSession.EditPosition(); }
-    const TLudrimPosition& Pos() const { return FSession.Position(); }
-    // A step of undo or redo: the board repainted from the session's position, then the events.
-    void ShowSteppedPosition();
-    // Every cell painted from the session's position (only those that differ are written).
+    // The game's position, as the board shows it.
+    const TLudrimPosition& Pos() const { return FGame->Position(); }
+    // The game's views: a chosen move shown (the flash) and then played, the move played on
+    // screen, a whole position shown, the end reported.
+    void ShowMove(int Col, int Row);
+    void MovePlayed(const TLudrimMoveOutcome& Move);
+    void ShowPosition(TLudrimShown Why);
+    // The player of a side as the board's preferences make it: a person or the computer.
+    void SetPlayerType(int Side, TPlayerType Type);
+    // The computer as the board's player: Classic's choice with its counts swept aqua and its
+    // gains in MoveGains; a searching level's search on a worker thread (LudrimComputerUn.cpp).
+    std::shared_ptr<TLudrimPlayer> MakeComputer();
+    // Every cell painted from the game's position (only those that differ are written).
     void PaintPosition();
     // The board's cells made for Side.
-    void ResizeBoard(int Side);
+    void ResizeGrid(int Side);
     bool MayStepHistory() const;
     bool FireHistory();
-    // Searching computer players and the hint (LudrimThinkingUn.cpp).
-    TLudrimLevel LevelOf(int player);
-    void StartThinking();
-    int TakeThoughtMove();
-    bool StopThinking();
+    // The hint (LudrimThinkingUn.cpp).
     void HintFound(int move, TLudrimPosition position);
     bool HideHint();
     // Raises the grid's error for a cell off the board.
     void CheckCell(int Col, int Row) const;
 
-    // The game: players, position, record, undo cursor and result.
-    TLudrimSession FSession;
+    // The game: its session, its players and its clock (whose timer is FComputerTimer).
+    std::unique_ptr<TLudrimGame> FGame;
+    TTimer* FComputerTimer = nullptr;
+    // From the cell taken until the turn has passed on screen.
     bool FTurnPassing = false;
 
-    std::unique_ptr<TTimer> FComputerTimer;
     int FFlashCount = 0;
     std::unique_ptr<TTimer> FFlashTimer;
     int FFlashCol = 0;
@@ -301,8 +320,6 @@ private:
     TDateTime FLastSaved = 0;
     int FPossibleMoves = 0;
 
-    // The computer of each side: its search runs on a worker thread during the delay.
-    std::unique_ptr<TLudrimComputerPlayer> FComputers[2];
     std::unique_ptr<TLudrimJob> FHinter;
     QWidget* FHintFrame = nullptr;
 
@@ -310,6 +327,7 @@ private:
     TLudrimRandom FRandom;
     bool FMoveRunning = false;
     bool FLoadingGame = false;
+    bool FShowResized = false; // the game about to be shown comes on a board of another size
     bool FDestroying = false;
     int FHandlerDepth = 0;
 };

@@ -74,3 +74,29 @@ TEST_F(EngineTest, MoveGainsNeverShrink)
     EXPECT_GE(choice, 0);
     EXPECT_LT(choice, 5);
 }
+
+TEST_F(EngineTest, ComputersTurnOnTheBoardIsClassicsChoiceWithItsSweepAndGains)
+{
+    Engine->Preferences().SetPlayer2Level(TLudrimLevel::Classic);
+    Engine->SetPlayer2Type(ptComputer);
+    Engine->SetGameSize(lgs5x5);
+    Engine->NewGame();
+    Engine->MakeMove(Engine->Position().LegalMoves()[0]);
+    ASSERT_EQ(Engine->TotalMovesMade(), 1);
+    const TLudrimPosition before = Engine->Position();
+    TLudrimGains gains{};
+    const int expected = LudrimClassicChoice(before, gains);
+    Engine->Draws.clear();
+    ASSERT_TRUE(testsupport::WaitFor([this] { return Engine->TotalMovesMade() == 2 && !Engine->MoveRunning(); }));
+    EXPECT_EQ(Engine->MoveRecord().back().Index, expected);
+    // Each candidate's line was counted on the board, not only the end check's one line.
+    int aqua = 0;
+    for (const auto& d : Engine->Draws)
+        aqua += d.Fill == clAqua;
+    EXPECT_GT(aqua, Engine->BoardSide());
+    for (int i = 0; i < Engine->BoardSide(); ++i) {
+        if (i != before.MarkerRow()) {
+            EXPECT_EQ(Engine->MoveGains().GetItem(i), gains[i]) << i;
+        }
+    }
+}
