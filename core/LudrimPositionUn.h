@@ -97,8 +97,9 @@ public:
     // Takes back the move that returned Undo; moves are taken back last first.
     void Unmake(const TLudrimUndo& undo);
 
-    // The game ends when the player to move has no available cell in the line.
-    bool IsOver() const { return LegalMoveCount() == 0; }
+    // The game ends when the player to move has no available cell in the line. The one rule that
+    // ends every game (the board's, the match tool's, the network game's): core/LudrimEndUn.cpp.
+    bool IsOver() const;
     // The result the scores decide: lgrPlayer1Won, lgrPlayer2Won or lgrDraw.
     TLudrimGameResult Result() const;
 
