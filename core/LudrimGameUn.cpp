@@ -130,7 +130,7 @@ void TLudrimGame::SetBoard(const TLudrimPosition& Board)
     CancelTurn();
     ++FGeneration;
     const bool playing = FSession.IsPlaying();
-    FSession.EditPosition() = Board;
+    FSession.SetPosition(Board);
     FSession.ClearRecord();
     if (!playing)
         FSession.Stop();

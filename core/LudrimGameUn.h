@@ -155,8 +155,8 @@ public:
     // A board shown before its game begins (a new board size): the turn is dropped, nothing is
     // recorded, a game that is not running counts as stopped; a running one is ended by Stop.
     void SetBoard(const TLudrimPosition& Board);
-    // The position laid out by hand (a board set up cell by cell); the record is left as it is.
-    TLudrimPosition& EditPosition() { return FSession.EditPosition(); }
+    // A position laid out by hand (a board set up cell by cell); the record is left as it is.
+    void SetPosition(const TLudrimPosition& Position) { FSession.SetPosition(Position); }
     bool CanUndo() const { return !FShowing && FSession.CanUndo(); }
     bool CanRedo() const { return !FShowing && FSession.CanRedo(); }
     bool Undo();

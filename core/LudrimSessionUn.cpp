@@ -9,14 +9,14 @@ const char* const kRecordMismatch = QT_TRANSLATE_NOOP("TLudrimFile", "The move r
 
 void TLudrimSession::NewGame(const TLudrimPosition& Start)
 {
-    FPosition = Start;
-    Begin();
+    GoOnFrom(Start);
     StartRecord();
     EndIfOver();
 }
 
-void TLudrimSession::Begin()
+void TLudrimSession::GoOnFrom(const TLudrimPosition& Position)
 {
+    FPosition = Position;
     FResult = lgrPlaying;
     FPlaying = true;
 }

@@ -43,16 +43,17 @@ public:
 
     // --- the position ---
     const TLudrimPosition& Position() const { return FPosition; }
-    // For a position laid out by hand or restored from a file; the record is left as it is.
-    TLudrimPosition& EditPosition() { return FPosition; }
+    // A position laid out by hand, or a new board before its game begins; the record is left as
+    // it is and the game runs or not as before.
+    void SetPosition(const TLudrimPosition& Position) { FPosition = Position; }
     int Mover() const { return FPosition.Mover(); }
 
     // --- the game ---
     // Starts a game from Start: it runs, player Start.Mover() to move, the record begins there;
     // a Start in which the mover has no cell left ends at once with its result.
     void NewGame(const TLudrimPosition& Start);
-    // The game runs on from the position as it stands (the record is not touched).
-    void Begin();
+    // The game runs on from Position, as it was saved (the record is not touched).
+    void GoOnFrom(const TLudrimPosition& Position);
     bool IsPlaying() const { return FPlaying; }
     // The game has ended: given up, stopped or decided by the scores.
     bool IsOver() const { return !FPlaying && FResult != lgrNotPlayed && FResult != lgrPlaying; }

@@ -317,8 +317,7 @@ void LudrimTakeFileRecord(TLudrimSession& Session, const TLudrimGameFileData& Da
 
 void LudrimLoadSession(TLudrimSession& Session, const TLudrimGameFileData& Data)
 {
-    Session.EditPosition() = LudrimFilePosition(Data);
-    Session.Begin();
+    Session.GoOnFrom(LudrimFilePosition(Data));
     Session.EndIfOver();
     LudrimTakeFileRecord(Session, Data);
 }

@@ -45,8 +45,7 @@ void TLudrim::LoadGame(const std::string& fileName)
         if (!TakeSavedSize(data.BoardSide) || !HideHint())
             return;
         TLudrimSession loaded = Session();
-        loaded.EditPosition() = LudrimFilePosition(data);
-        loaded.Begin();
+        loaded.GoOnFrom(LudrimFilePosition(data));
         LudrimTakeFileRecord(loaded, data);
         RestoreCells(data);
         FGame->Load(loaded); // shown by ResumeLoadedGame

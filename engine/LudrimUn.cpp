@@ -107,32 +107,40 @@ void TLudrim::SetPlayerType(int Side, TPlayerType Type)
 
 void TLudrim::SetMarkerPosition(int col, int row)
 {
-    FGame->EditPosition().SetMarker(col, row);
+    TLudrimPosition position = Pos();
+    position.SetMarker(col, row);
+    FGame->SetPosition(position);
     FFlashCol = col;
     FFlashRow = row;
 }
 
 void TLudrim::SetCurrentPlayer(int player)
 {
-    FGame->EditPosition().SetMover(player);
+    TLudrimPosition position = Pos();
+    position.SetMover(player);
+    FGame->SetPosition(position);
     FTurnPassing = false;
 }
 
 void TLudrim::SetPlayerScore(int player, int score)
 {
-    FGame->EditPosition().SetScore(player, score);
+    TLudrimPosition position = Pos();
+    position.SetScore(player, score);
+    FGame->SetPosition(position);
 }
 
 void TLudrim::TakePositionFromCells()
 {
+    TLudrimPosition position = Pos();
     for (int c = 0; c < BoardSide(); ++c)
         for (int r = 0; r < BoardSide(); ++r) {
             const std::string text = GetCellText(c, r);
             TLudrimCell cell = 0;
             if (!LudrimTryCellOfText(text, cell))
                 cell = StrToInt(text); // raises the conversion error, or is out of a value's range
-            FGame->EditPosition().SetCell(c, r, cell);
+            position.SetCell(c, r, cell);
         }
+    FGame->SetPosition(position);
 }
 
 TColor TLudrim::ValueColour(std::string_view text)
@@ -282,8 +290,11 @@ bool TLudrim::ShowMarker()
 {
     const TColor colour = CurrentPlayer() == 0 ? FPreferences->Player1Colour() : FPreferences->Player2Colour();
     HighlightLine(true);
-    if (Pos().Cell(FFlashCol, FFlashRow) != kCellMarker)
-        FGame->EditPosition().SetCell(FFlashCol, FFlashRow, kCellMarker); // a board laid out by hand
+    if (Pos().Cell(FFlashCol, FFlashRow) != kCellMarker) {
+        TLudrimPosition position = Pos(); // a board laid out by hand
+        position.SetCell(FFlashCol, FFlashRow, kCellMarker);
+        FGame->SetPosition(position);
+    }
     SetCell(FFlashCol, FFlashRow, kMarkerText, ValueColour(kMarkerText), colour);
     FPossibleMoves = CountPossibleMoves();
     return FireTurn();

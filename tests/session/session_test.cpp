@@ -205,8 +205,7 @@ TEST(SessionTest, ARecordIsTakenOnlyWhenItReplaysToThePosition)
     const TLudrimMoveRecord record = played.Record();
 
     TLudrimSession s;
-    s.EditPosition() = played.Position();
-    s.Begin();
+    s.GoOnFrom(played.Position());
     s.SetPlayerType(1, ptHuman);
     ASSERT_TRUE(s.TakeRecord(played.Start(), record));
     EXPECT_TRUE(s.RecordProblem().empty());
@@ -235,8 +234,7 @@ TEST(SessionTest, ARecordIsTakenOnlyWhenItReplaysToThePosition)
     };
     for (const TCase& c : cases) {
         TLudrimSession t;
-        t.EditPosition() = played.Position();
-        t.Begin();
+        t.GoOnFrom(played.Position());
         EXPECT_FALSE(t.TakeRecord(c.Start, c.Record)) << c.Name;
         EXPECT_EQ(t.RecordProblem(), "The move record is unreadable") << c.Name;
         EXPECT_TRUE(t.Record().empty()) << c.Name;
