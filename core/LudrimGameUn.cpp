@@ -160,7 +160,8 @@ void TLudrimGame::GoOn(unsigned Generation)
 
 bool TLudrimGame::MayPlay(int I) const
 {
-    return !FShowing && FSession.IsPlaying() && FSession.PersonToMove() && Position().IsLegal(I);
+    return !FShowing && FSession.IsPlaying() && FSession.PersonToMove() && !FPlayers[Mover()]->FromAfar() &&
+           Position().IsLegal(I);
 }
 
 bool TLudrimGame::Play(int I)
@@ -241,6 +242,9 @@ void TLudrimGame::MoveShown()
     // The end is held back until the view has shown the move.
     const TLudrimMoveOutcome move = FSession.Play(FChosen, false);
     FChosen = -1;
+    const auto followers = FMoveFollowers; // a follower may end its following
+    for (const auto& follower : followers)
+        follower.second(move);
     if (OnMovePlayed && !FViewGone)
         OnMovePlayed(move);
     GoOn(generation);
@@ -309,4 +313,23 @@ void TLudrimGame::PlayOut()
         return;
     while (FSession.IsPlaying() && clock->Step()) {
     }
+}
+
+bool TLudrimGame::PlayFromAfar(int I)
+{
+    if (FShowing || !FSession.IsPlaying() || !FPlayers[Mover()]->FromAfar() || !Position().IsLegal(I))
+        return false;
+    Choose(I);
+    return true;
+}
+
+int TLudrimGame::FollowMoves(std::function<void(const TLudrimMoveOutcome& Move)> Follower)
+{
+    FMoveFollowers.emplace_back(++FNextFollowerKey, std::move(Follower));
+    return FNextFollowerKey;
+}
+
+void TLudrimGame::UnfollowMoves(int Key)
+{
+    std::erase_if(FMoveFollowers, [Key](const auto& f) { return f.first == Key; });
 }

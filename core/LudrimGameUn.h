@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTimer;
 
@@ -41,6 +43,9 @@ public:
     }
     // The turn was taken away (a new game, a load, a stop, the end): a choice under way is dropped.
     virtual void Cancel() {}
+    // The player's moves come from afar (the peer of a network game): no one here may make them;
+    // they arrive through TLudrimGame::PlayFromAfar.
+    virtual bool FromAfar() const { return false; }
 };
 
 // A person at this program: the board's click, keys and screen reader play through the game.
@@ -187,6 +192,16 @@ public:
     // Runs a game of two computers on a stepped clock to its end (a game without an event loop).
     void PlayOut();
 
+    // --- a player from afar, and more than one party that hears of a move (the network game) ---
+    // A person here plays Side: its player is a person, not from afar.
+    bool PersonPlays(int Side) const { return Player(Side).Kind() == ptHuman && !Player(Side).FromAfar(); }
+    // A move that came from afar for the side to move, shown and played as any move; false unless
+    // that side's player is from afar, the game runs, no move is being shown and move I is legal.
+    bool PlayFromAfar(int I);
+    // Follower hears of every move the session played, before OnMovePlayed; the key ends that.
+    int FollowMoves(std::function<void(const TLudrimMoveOutcome& Move)> Follower);
+    void UnfollowMoves(int Key);
+
 private:
     // The turn of the side to move: a computer is asked and its delay starts; at the end, the result.
     void BeginTurn();
@@ -209,4 +224,6 @@ private:
     unsigned FGeneration = 0; // counts the games begun and jumps, so a handler that makes one is noticed
     bool FEndReported = false; // this game's end went out through OnGameOver
     bool FViewGone = false;
+    std::vector<std::pair<int, std::function<void(const TLudrimMoveOutcome&)>>> FMoveFollowers;
+    int FNextFollowerKey = 0;
 };

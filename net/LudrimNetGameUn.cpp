@@ -3,6 +3,7 @@
 // and answers with the game both go on from (or refuses); the host checks that by the same rule.
 #include "net/LudrimNetGameUn.h"
 
+#include "net/LudrimNetPeerUn.h"
 #include "net/LudrimNetRejoinUn.h"
 
 #include "core/LudrimGenerateUn.h"
@@ -41,8 +42,12 @@ QString RejoinText(TLudrimNetReason Reason)
 } // namespace
 
 TLudrimNetGame::TLudrimNetGame(const QString& LocalName, QObject* Parent)
-    : QObject(Parent), FLocalName(LocalName.left(kLudrimNetMaxName))
+    : QObject(Parent), FLocalName(LocalName.left(kLudrimNetMaxName)),
+      FOwnGame(std::make_unique<TLudrimGame>()), FGame(FOwnGame.get()),
+      FLocalPlayer(std::make_shared<TLudrimPerson>()), FPeerPlayer(std::make_shared<TLudrimNetPeer>())
 {
+    FFollowKey = FGame->FollowMoves([this](const TLudrimMoveOutcome& m) { MovePlayed(m); });
+    Seat();
     FBoardMaker = [](int side) {
         TLudrimRandom random;
         random.SeedFromClock();
@@ -55,6 +60,66 @@ TLudrimNetGame::~TLudrimNetGame()
     // Links are children; they must not call back while this object goes.
     for (QObject* child : children())
         child->disconnect(this);
+    FGame->UnfollowMoves(FFollowKey);
+}
+
+void TLudrimNetGame::PlayOn(TLudrimGame& Game, std::shared_ptr<TLudrimPlayer> Local)
+{
+    const TLudrimPosition start = Start();
+    const TLudrimMoveRecord record = Record();
+    const int givenUp = GivenUp();
+    FGame->UnfollowMoves(FFollowKey);
+    FGame = &Game;
+    FFollowKey = FGame->FollowMoves([this](const TLudrimMoveOutcome& m) { MovePlayed(m); });
+    FLocalPlayer = Local ? std::move(Local) : std::make_shared<TLudrimPerson>();
+    Seat();
+    if (!FHasGame)
+        return;
+    // The same game goes on here; the offers and the state of the line stay as they were.
+    const int offerSent = FOfferSent, offerReceived = FOfferReceived;
+    const bool expectStart = FExpectStart, connectedBefore = FConnectedBefore;
+    Adopt(start, record);
+    if (givenUp >= 0)
+        FGame->Resign();
+    FOfferSent = offerSent, FOfferReceived = offerReceived;
+    FExpectStart = expectStart, FConnectedBefore = connectedBefore;
+}
+
+bool TLudrimNetGame::Seat()
+{
+    const int local = LocalSide();
+    if (&FGame->Player(local) == FLocalPlayer.get() && &FGame->Player(1 - local) == FPeerPlayer.get())
+        return false;
+    FGame->SetPlayer(local, FLocalPlayer);
+    FGame->SetPlayer(1 - local, FPeerPlayer);
+    return true;
+}
+
+// Seats that changed with this side's role: a turn begun for the old seats begins again.
+static void Reseated(bool Changed, bool HasGame, TLudrimGame& Game)
+{
+    if (!Changed || !HasGame || !Game.IsPlaying())
+        return;
+    const TLudrimPosition start = Game.Session().Start();
+    Game.Show(start, Game.Session().Record());
+}
+
+void TLudrimNetGame::MovePlayed(const TLudrimMoveOutcome& Move)
+{
+    // Played while cut off or during the handshake: the record the next handshake hands over
+    // carries it (StartPlaying sends what the peer's lacks).
+    if (!Move.Played || !FHasGame || Move.Move.Mover != LocalSide() || FState != TState::Playing)
+        return;
+    SendMove(int(Record().size()) - 1, Move.Move);
+}
+
+void TLudrimNetGame::SendMove(int Number, const TLudrimRecordedMove& Move)
+{
+    TLudrimNetMessage m = MessageOf(TLudrimNetType::Move);
+    m.Number = Number;
+    m.Index = Move.Index;
+    m.Value = Move.Value;
+    Send(m);
 }
 
 QString TLudrimNetGame::DrawCode()
@@ -66,7 +131,7 @@ TLudrimGameResult TLudrimNetGame::Result() const
 {
     if (!FHasGame)
         return lgrNotPlayed;
-    return FSession.IsPlaying() ? lgrPlaying : FSession.Result();
+    return Session().IsPlaying() ? lgrPlaying : Session().Result();
 }
 
 int TLudrimNetGame::GivenUp() const
@@ -91,15 +156,16 @@ void TLudrimNetGame::SetKeptGame(const TLudrimPosition& Start, int HostSide, con
 
 void TLudrimNetGame::Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
 {
-    if (!(FHasGame && Start == FSession.Start()))
+    const TLudrimPosition start = Start; // it may be the game's own, which the new game replaces
+    const TLudrimMoveRecord record = Record;
+    if (!(FHasGame && start == this->Start()))
         FConnectedBefore = false;
     FHasGame = true;
-    FSession.SetPlayerType(0, ptHuman);
-    FSession.SetPlayerType(1, ptHuman);
-    FSession.NewGame(Start);
-    for (const TLudrimRecordedMove& m : Record)
-        FSession.Play(m.Index);
-    FSession.EndIfOver();
+    Seat();
+    if (record.empty())
+        FGame->NewGame(start);
+    else
+        FGame->Show(start, record);
     FOfferSent = FOfferReceived = 0;
     FExpectStart = false;
 }
@@ -108,6 +174,7 @@ bool TLudrimNetGame::Host(quint16 Port, const QString& Code, const QHostAddress&
 {
     StopListening();
     FRole = TRole::Host;
+    Reseated(Seat(), FHasGame, *FGame);
     FCode = Code;
     FWrongCodes = 0;
     FCodeOpensMs = 0;
@@ -206,6 +273,7 @@ void TLudrimNetGame::JoinOver(TLudrimNetLink* Link, const QString& Code)
         FPeer->deleteLater();
     }
     FRole = TRole::Joiner;
+    Reseated(Seat(), FHasGame, *FGame);
     FCode = Code;
     FState = TState::Hello;
     FPeerRefusal = FOwnRefusal = 0;
@@ -382,7 +450,7 @@ void TLudrimNetGame::OnStart(const TLudrimNetMessage& Message)
     ready.Record = Record();
     ready.GivenUp = GivenUp();
     Send(ready);
-    StartPlaying();
+    StartPlaying(ready.Record.size());
 }
 
 void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
@@ -391,14 +459,18 @@ void TLudrimNetGame::OnReady(const TLudrimNetMessage& Message)
         return Refuse(FPeer, TLudrimNetReason::OutOfOrder, QCoreApplication::translate("TLudrimNet", "A message came out of order"));
     if (!Rejoin(Start(), Record(), GivenUp(), Message.Record, Message.GivenUp))
         return;
-    StartPlaying();
+    StartPlaying(std::min(Message.Record.size(), Record().size()));
 }
 
 // The handshake is over on this side: play begins, or goes on after a cut.
-void TLudrimNetGame::StartPlaying()
+void TLudrimNetGame::StartPlaying(std::size_t PeerHas)
 {
     FState = TState::Playing;
     FPeer->SetHandshaken();
+    // This side's moves played since its record went out (a computer's during the handshake).
+    const TLudrimMoveRecord record = Record();
+    for (std::size_t k = PeerHas; k < record.size(); ++k)
+        SendMove(int(k), record[k]);
     const bool resumed = FConnectedBefore;
     FResumes += resumed ? 1 : 0;
     FConnectedBefore = true;
@@ -413,10 +485,11 @@ bool TLudrimNetGame::Rejoin(const TLudrimPosition& Start, const TLudrimMoveRecor
         Refuse(FPeer, v.Refusal, RejoinText(v.Refusal));
         return false;
     }
-    if (!(FHasGame && Start == this->Start()) || v.Record != Record())
+    const bool giveUp = v.GivenUp >= 0 && GivenUp() != v.GivenUp;
+    if (!(FHasGame && Start == this->Start()) || v.Record != Record() || giveUp)
         Adopt(Start, v.Record);
-    if (v.GivenUp >= 0 && GivenUp() != v.GivenUp)
-        FSession.Resign(); // the player to move, as the rule checked
+    if (giveUp)
+        FGame->Resign(); // the player to move, as the rule checked
     FExpectStart = false;
     return true;
 }
@@ -445,13 +518,16 @@ void TLudrimNetGame::OnMove(const TLudrimNetMessage& Message)
     if (IsOver())
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came after the game had ended"));
     const TLudrimPosition& p = Position();
-    if (p.Mover() != peerSide || Message.Number != int(Record().size()))
+    // While a move is shown the peer has nothing to send: this side's is not yet sent, and after
+    // its own the turn is this side's.
+    if (p.Mover() != peerSide || FGame->MoveRunning() || Message.Number != int(Record().size()))
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came out of turn"));
     if (!p.IsLegal(Message.Index))
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "The other side sent a move the rules do not allow"));
     if (p.Cell(p.LineCol(Message.Index), p.LineRow(Message.Index)) != Message.Value)
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "The other side's board differs from this one"));
-    FSession.Play(Message.Index);
+    if (!FGame->PlayFromAfar(Message.Index))
+        return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came out of turn"));
     emit PeerMoved(Message.Index);
 }
 
@@ -459,9 +535,9 @@ void TLudrimNetGame::OnResign()
 {
     if (IsOver())
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A resignation came after the game had ended"));
-    if (Position().Mover() != 1 - LocalSide())
+    if (Position().Mover() != 1 - LocalSide() || FGame->MoveRunning())
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A resignation came out of turn"));
-    FSession.Resign();
+    FGame->Resign();
     emit PeerResigned();
 }
 
@@ -486,25 +562,16 @@ void TLudrimNetGame::OnAnswer(const TLudrimNetMessage& Message)
 
 bool TLudrimNetGame::PlayMove(int Index)
 {
-    if (!IsLocalTurn())
-        return false;
-    const int number = int(Record().size());
-    const TLudrimMoveOutcome o = FSession.Play(Index);
-    if (!o.Played)
-        return false;
-    TLudrimNetMessage move = MessageOf(TLudrimNetType::Move);
-    move.Number = number;
-    move.Index = Index;
-    move.Value = o.Move.Value;
-    Send(move);
-    return true;
+    // The game sends it once played (MovePlayed), after its view has shown it.
+    return IsLocalTurn() && FGame->Play(Index);
 }
 
 bool TLudrimNetGame::Resign()
 {
-    if (!IsLocalTurn())
+    // A computer here does not give up: the game would stop it, which the peer cannot be told.
+    if (!IsLocalTurn() || FGame->MoveRunning() || !FGame->PersonPlays(LocalSide()))
         return false;
-    FSession.Resign();
+    FGame->Resign();
     Send(MessageOf(TLudrimNetType::Resign));
     return true;
 }

@@ -7,6 +7,11 @@
 //
 // Use (host):   game.SetGame(start, 0); game.Host(47170, code);  ... game.PlayMove(i) on its turns
 // Use (joiner): game.Join("127.0.0.1", 47170, code);              ... game.PlayMove(i) on its turns
+// The game is played on a TLudrimGame: its own, with a person here, or the one PlayOn gives, with
+// any player here (a person, a computer of any level). The peer sits on the other side as a
+// TLudrimNetPeer: its checked moves are played through that game (shown by its view, then played),
+// and every move of this side played on it, whoever chose it, goes to the peer (moves played while
+// cut off go in the record the rejoin hands over).
 // Everything a peer sends that is not the protocol, or not this game's rules, is reported through
 // Reported, answered with an error's reason code and ends that connection; the local game stays as
 // it was. On a rejoin each side takes from the other only what LudrimNetRejoin allows.
@@ -15,7 +20,7 @@
 // is taken no sooner than TLudrimNetTimes::CodePauseMs after the pause began. Before its hello a
 // connection may send nothing else; of kLudrimNetMaxWaiting such connections the oldest makes way
 // for a new one.
-#include "core/LudrimSessionUn.h"
+#include "core/LudrimGameUn.h"
 #include "net/LudrimNetLinkUn.h"
 
 #include <QElapsedTimer>
@@ -26,6 +31,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QTcpServer;
@@ -44,6 +50,13 @@ public:
     ~TLudrimNetGame() override;
 
     void SetTimes(const TLudrimNetTimes& Times) { FTimes = Times; }
+
+    // The game played: the network game's own (a person here) until PlayOn gives another.
+    TLudrimGame& Game() const { return *FGame; }
+    // From now on the game is played on Game, which must outlive this object (or see another
+    // PlayOn first): Local plays this side (a person when null), the peer the other. A game held
+    // already goes on there from its start and record.
+    void PlayOn(TLudrimGame& Game, std::shared_ptr<TLudrimPlayer> Local = nullptr);
     // A new join code: six digits drawn at random.
     static QString DrawCode();
 
@@ -74,10 +87,11 @@ public:
     bool HostThrough(TLudrimNetDoor* Door, const QString& Code);
     void JoinThrough(TLudrimNetPipe* Pipe, const QString& Code);
 
-    // Plays move Index of the mover's line for the local player; false (nothing changes) unless
-    // the game runs, is connected and it is the local player's turn with a legal move.
+    // Plays move Index of the mover's line for the local person through the game (which sends it
+    // once played); false (nothing changes) unless the game runs, is connected and it is the local
+    // person's turn with a legal move and no move being shown.
     bool PlayMove(int Index);
-    // The local player gives up, on its own turn.
+    // The local person gives up, on its own turn.
     bool Resign();
     // Asks the other side for a new game of side Size; Answered tells the reply.
     bool Offer(int Size);
@@ -94,11 +108,12 @@ public:
     TRole Role() const { return FRole; }
     bool HasGame() const { return FHasGame; }
     bool IsConnected() const { return FState == TState::Playing && FPeer; }
-    // The game both sides play: both its players are people, each at one end of the line.
-    const TLudrimSession& Session() const { return FSession; }
-    const TLudrimPosition& Start() const { return FSession.Start(); }
-    const TLudrimPosition& Position() const { return FSession.Position(); }
-    TLudrimMoveRecord Record() const { return FSession.Record(); }
+    // The game both sides play: the game's session, this side's player at one end of the line and
+    // the peer (a person, as the session counts it) at the other.
+    const TLudrimSession& Session() const { return FGame->Session(); }
+    const TLudrimPosition& Start() const { return Session().Start(); }
+    const TLudrimPosition& Position() const { return Session().Position(); }
+    TLudrimMoveRecord Record() const { return Session().Record(); }
     int LocalSide() const { return FRole == TRole::Joiner ? 1 - FHostSide : FHostSide; }
     bool IsLocalTurn() const { return IsConnected() && !IsOver() && Position().Mover() == LocalSide(); }
     bool IsOver() const { return Result() != lgrPlaying; }
@@ -153,11 +168,17 @@ private:
     void OnOffer(const TLudrimNetMessage& Message);
     void OnAnswer(const TLudrimNetMessage& Message);
     void SendStart();
-    void StartPlaying();
+    // PeerHas: the moves of the record the peer holds; this side's moves after them are sent.
+    void StartPlaying(std::size_t PeerHas);
+    // The local player's and the peer's seats on the game, for this side; whether they changed.
+    bool Seat();
+    // A move played on the game: this side's goes to the peer.
+    void MovePlayed(const TLudrimMoveOutcome& Move);
+    void SendMove(int Number, const TLudrimRecordedMove& Move);
     // Goes on from the game the rejoin rule agreed, or refuses the peer and keeps the game.
     bool Rejoin(const TLudrimPosition& Start, const TLudrimMoveRecord& Ours, int OursGivenUp,
                 const TLudrimMoveRecord& Theirs, int TheirsGivenUp);
-    // The session plays Record from Start (a record that fits: checked before).
+    // The game goes on from Start with Record played (a record that fits: checked before).
     void Adopt(const TLudrimPosition& Start, const TLudrimMoveRecord& Record);
     // The player who resigned this game, or -1.
     int GivenUp() const;
@@ -181,7 +202,11 @@ private:
     std::function<TLudrimPosition(int)> FBoardMaker;
 
     bool FHasGame = false;
-    TLudrimSession FSession;
+    std::unique_ptr<TLudrimGame> FOwnGame;
+    TLudrimGame* FGame = nullptr;
+    int FFollowKey = 0;
+    std::shared_ptr<TLudrimPlayer> FLocalPlayer;
+    std::shared_ptr<TLudrimPlayer> FPeerPlayer;
     int FHostSide = 0;
     int FOfferSent = 0;      // the size we asked for, or 0
     int FOfferReceived = 0;  // the size we were asked for, or 0
