@@ -518,14 +518,14 @@ void TLudrimNetGame::OnMove(const TLudrimNetMessage& Message)
     if (IsOver())
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came after the game had ended"));
     const TLudrimPosition& p = Position();
-    // While a move is shown the peer has nothing to send: this side's is not yet sent, and after
-    // its own the turn is this side's.
-    if (p.Mover() != peerSide || FGame->MoveRunning() || Message.Number != int(Record().size()))
+    if (p.Mover() != peerSide || Message.Number != int(Record().size()))
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came out of turn"));
     if (!p.IsLegal(Message.Index))
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "The other side sent a move the rules do not allow"));
     if (p.Cell(p.LineCol(Message.Index), p.LineRow(Message.Index)) != Message.Value)
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "The other side's board differs from this one"));
+    // While a move is shown the peer has nothing to send: this side's is not yet sent, and after
+    // its own the turn is this side's.
     if (!FGame->PlayFromAfar(Message.Index))
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came out of turn"));
     emit PeerMoved(Message.Index);
@@ -535,7 +535,7 @@ void TLudrimNetGame::OnResign()
 {
     if (IsOver())
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A resignation came after the game had ended"));
-    if (Position().Mover() != 1 - LocalSide() || FGame->MoveRunning())
+    if (Position().Mover() != 1 - LocalSide() || FGame->MoveRunning()) // its move still being shown
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A resignation came out of turn"));
     FGame->Resign();
     emit PeerResigned();
