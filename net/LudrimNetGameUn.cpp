@@ -108,7 +108,8 @@ void TLudrimNetGame::MovePlayed(const TLudrimMoveOutcome& Move)
 {
     // Played while cut off or during the handshake: the record the next handshake hands over
     // carries it (StartPlaying sends what the peer's lacks).
-    if (!Move.Played || !FHasGame || Move.Move.Mover != LocalSide() || FState != TState::Playing)
+    // A move of the old game after a new one was agreed (the joiner waits for its start) is moot.
+    if (!Move.Played || !FHasGame || Move.Move.Mover != LocalSide() || FState != TState::Playing || FExpectStart)
         return;
     SendMove(int(Record().size()) - 1, Move.Move);
 }
@@ -563,7 +564,7 @@ void TLudrimNetGame::OnAnswer(const TLudrimNetMessage& Message)
 bool TLudrimNetGame::PlayMove(int Index)
 {
     // The game sends it once played (MovePlayed), after its view has shown it.
-    return IsLocalTurn() && FGame->Play(Index);
+    return IsLocalTurn() && !FExpectStart && FGame->Play(Index);
 }
 
 bool TLudrimNetGame::Resign()
