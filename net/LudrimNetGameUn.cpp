@@ -39,6 +39,15 @@ QString RejoinText(TLudrimNetReason Reason)
     }
 }
 
+// Seats that changed with this side's role: a turn begun for the old seats begins again.
+void Reseated(bool Changed, bool HasGame, TLudrimGame& Game)
+{
+    if (!Changed || !HasGame || !Game.IsPlaying())
+        return;
+    const TLudrimPosition start = Game.Session().Start();
+    Game.Show(start, Game.Session().Record());
+}
+
 } // namespace
 
 TLudrimNetGame::TLudrimNetGame(const QString& LocalName, QObject* Parent)
@@ -95,20 +104,11 @@ bool TLudrimNetGame::Seat()
     return true;
 }
 
-// Seats that changed with this side's role: a turn begun for the old seats begins again.
-static void Reseated(bool Changed, bool HasGame, TLudrimGame& Game)
-{
-    if (!Changed || !HasGame || !Game.IsPlaying())
-        return;
-    const TLudrimPosition start = Game.Session().Start();
-    Game.Show(start, Game.Session().Record());
-}
-
 void TLudrimNetGame::MovePlayed(const TLudrimMoveOutcome& Move)
 {
-    // Played while cut off or during the handshake: the record the next handshake hands over
-    // carries it (StartPlaying sends what the peer's lacks).
-    // A move of the old game after a new one was agreed (the joiner waits for its start) is moot.
+    // Played while cut off or during the handshake, the move goes with the record the next
+    // handshake hands over (StartPlaying sends what the peer's lacks). A move of the old game
+    // after a new one was agreed (the joiner waits for its start) is moot.
     if (!Move.Played || !FHasGame || Move.Move.Mover != LocalSide() || FState != TState::Playing || FExpectStart)
         return;
     SendMove(int(Record().size()) - 1, Move.Move);
