@@ -52,7 +52,7 @@ struct TProgram {
             for (int i = 0; i < Game.Position().Side(); ++i)
                 RefusedWhileShown = RefusedWhileShown && !Game.MayPlay(i) && !Net.PlayMove(i);
             if (!Hold)
-                QTimer::singleShot(kFlash, [this] { Game.MoveShown(); });
+                QTimer::singleShot(kFlash, &Net, [this] { Game.MoveShown(); }); // not after the program goes
         };
         Game.OnMovePlayed = [this](const TLudrimMoveOutcome& m) {
             Played.push_back(m);
