@@ -315,14 +315,6 @@ void TLudrimGame::PlayOut()
     }
 }
 
-bool TLudrimGame::PlayFromAfar(int I)
-{
-    if (FShowing || !FSession.IsPlaying() || !FPlayers[Mover()]->FromAfar() || !Position().IsLegal(I))
-        return false;
-    Choose(I);
-    return true;
-}
-
 int TLudrimGame::FollowMoves(std::function<void(const TLudrimMoveOutcome& Move)> Follower)
 {
     FMoveFollowers.emplace_back(++FNextFollowerKey, std::move(Follower));

@@ -44,7 +44,7 @@ public:
     // The turn was taken away (a new game, a load, a stop, the end): a choice under way is dropped.
     virtual void Cancel() {}
     // The player's moves come from afar (the peer of a network game): no one here may make them;
-    // they arrive through TLudrimGame::PlayFromAfar.
+    // they arrive through TLudrimGame::Make.
     virtual bool FromAfar() const { return false; }
 };
 
@@ -195,9 +195,6 @@ public:
     // --- a player from afar, and more than one party that hears of a move (the network game) ---
     // A person here plays Side: its player is a person, not from afar.
     bool PersonPlays(int Side) const { return Player(Side).Kind() == ptHuman && !Player(Side).FromAfar(); }
-    // A move that came from afar for the side to move, shown and played as any move; false unless
-    // that side's player is from afar, the game runs, no move is being shown and move I is legal.
-    bool PlayFromAfar(int I);
     // Follower hears of every move the session played, before OnMovePlayed; the key ends that.
     int FollowMoves(std::function<void(const TLudrimMoveOutcome& Move)> Follower);
     void UnfollowMoves(int Key);

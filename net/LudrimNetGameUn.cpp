@@ -527,7 +527,7 @@ void TLudrimNetGame::OnMove(const TLudrimNetMessage& Message)
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "The other side's board differs from this one"));
     // While a move is shown the peer has nothing to send: this side's is not yet sent, and after
     // its own the turn is this side's.
-    if (!FGame->PlayFromAfar(Message.Index))
+    if (!FGame->Make(Message.Index))
         return Refuse(FPeer, TLudrimNetReason::MoveRefused, QCoreApplication::translate("TLudrimNet", "A move came out of turn"));
     emit PeerMoved(Message.Index);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The other program of a network game as a player of TLudrimGame: its moves come over the
 // connection, where TLudrimNetGame checks each against the game's session and then plays it with
-// TLudrimGame::PlayFromAfar; no click, key or computer here makes them.
+// TLudrimGame::Make; no click, key or computer here makes them.
 #include "core/LudrimGameUn.h"
 
 class TLudrimNetPeer : public TLudrimPlayer {
