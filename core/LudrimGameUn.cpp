@@ -93,6 +93,7 @@ void TLudrimGame::CancelTurn()
 
 void TLudrimGame::NewGame(const TLudrimPosition& Start)
 {
+    const TBusy busy(FDepth);
     CancelTurn();
     ++FGeneration;
     FEndReported = false;
@@ -102,6 +103,7 @@ void TLudrimGame::NewGame(const TLudrimPosition& Start)
 
 void TLudrimGame::Load(const TLudrimSession& Loaded)
 {
+    const TBusy busy(FDepth);
     CancelTurn();
     ++FGeneration;
     FEndReported = false;
@@ -116,6 +118,7 @@ void TLudrimGame::Load(const TLudrimSession& Loaded)
 
 void TLudrimGame::Show(const TLudrimPosition& Start, const TLudrimMoveRecord& Record)
 {
+    const TBusy busy(FDepth);
     CancelTurn();
     ++FGeneration;
     FEndReported = false;
@@ -166,6 +169,7 @@ bool TLudrimGame::MayPlay(int I) const
 
 bool TLudrimGame::Play(int I)
 {
+    const TBusy busy(FDepth);
     if (!MayPlay(I))
         return false;
     Choose(I);
@@ -174,6 +178,7 @@ bool TLudrimGame::Play(int I)
 
 bool TLudrimGame::Make(int I)
 {
+    const TBusy busy(FDepth);
     if (FShowing || !FSession.IsPlaying() || !Position().IsLegal(I))
         return false;
     CancelTurn();
@@ -183,6 +188,7 @@ bool TLudrimGame::Make(int I)
 
 bool TLudrimGame::EndIfOver()
 {
+    const TBusy busy(FDepth);
     if (FShowing || !FSession.IsPlaying() || !FSession.EndIfOver())
         return false;
     Ended();
@@ -209,6 +215,7 @@ void TLudrimGame::BeginTurn()
 
 void TLudrimGame::ComputerMoveDue()
 {
+    const TBusy busy(FDepth);
     // A game stopped, restarted or handed to a person during the delay gets no move.
     if (FShowing || !FSession.ComputerToMove())
         return;
@@ -235,6 +242,7 @@ void TLudrimGame::Choose(int I)
 
 void TLudrimGame::MoveShown()
 {
+    const TBusy busy(FDepth);
     if (!FShowing)
         return;
     FShowing = false;
@@ -252,6 +260,7 @@ void TLudrimGame::MoveShown()
 
 bool TLudrimGame::Undo()
 {
+    const TBusy busy(FDepth);
     if (!CanUndo())
         return false;
     CancelTurn();
@@ -263,6 +272,7 @@ bool TLudrimGame::Undo()
 
 bool TLudrimGame::Redo()
 {
+    const TBusy busy(FDepth);
     if (!CanRedo())
         return false;
     CancelTurn();
@@ -274,6 +284,7 @@ bool TLudrimGame::Redo()
 
 void TLudrimGame::Resign()
 {
+    const TBusy busy(FDepth);
     if (FShowing || !FSession.IsPlaying())
         return;
     CancelTurn();
@@ -283,6 +294,7 @@ void TLudrimGame::Resign()
 
 void TLudrimGame::Stop()
 {
+    const TBusy busy(FDepth);
     if (FShowing || !FSession.IsPlaying())
         return;
     CancelTurn();

@@ -186,6 +186,9 @@ public:
     std::function<void(int Side)> OnComputerTurn;
     // The view is going: nothing more is told to it and no turn goes on.
     void DropView();
+    // A call of the game is under way (a handler of it runs): whoever owns the game and goes now
+    // must let the game go later, once control is back in the event loop.
+    bool Busy() const { return FDepth > 0; }
     // The game came to its end (a move, a resign, a stop, a loaded game already over).
     std::function<void(TLudrimGameResult Result)> OnGameOver;
 
@@ -221,6 +224,14 @@ private:
     unsigned FGeneration = 0; // counts the games begun and jumps, so a handler that makes one is noticed
     bool FEndReported = false; // this game's end went out through OnGameOver
     bool FViewGone = false;
+    int FDepth = 0; // calls of the game on the stack
+    struct TBusy {
+        explicit TBusy(int& Depth) : FDepth(Depth) { ++FDepth; }
+        ~TBusy() { --FDepth; }
+        TBusy(const TBusy&) = delete;
+        TBusy& operator=(const TBusy&) = delete;
+        int& FDepth;
+    };
     std::vector<std::pair<int, std::function<void(const TLudrimMoveOutcome&)>>> FMoveFollowers;
     int FNextFollowerKey = 0;
 };

@@ -86,9 +86,9 @@ TLudrim::~TLudrim()
     FHinter.reset();
     FFlashTimer->SetEnabled(false);
     FGame->DropView(); // the clock stops, a search under way is cancelled
-    if (FMoveRunning || FHandlerDepth > 0) {
-        // Destroyed from inside one of our own moves or timer handlers: the game or a timer may
-        // still be on the stack, so they go once control is back in the event loop.
+    if (FMoveRunning || FHandlerDepth > 0 || FGame->Busy()) {
+        // Destroyed from inside one of our own moves, timer handlers or the game's calls: the game
+        // or a timer may still be on the stack, so they go once control is back in the event loop.
         FFlashTimer.release()->deleteLater();
         TLudrimGame* game = FGame.release();
         QTimer::singleShot(0, QCoreApplication::instance(), [game] { delete game; });
