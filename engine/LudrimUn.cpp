@@ -3,8 +3,7 @@
 
 #include "controls/GenLibUn.h"
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <QObject>
 
 namespace {
 const char* const kMarkerText = "<?>";
@@ -90,8 +89,11 @@ TLudrim::~TLudrim()
         // Destroyed from inside one of our own moves, timer handlers or the game's calls: the game
         // or a timer may still be on the stack, so they go once control is back in the event loop.
         FFlashTimer.release()->deleteLater();
+        // Deferred as deleteLater is: not inside a nested loop deeper than this one.
         TLudrimGame* game = FGame.release();
-        QTimer::singleShot(0, QCoreApplication::instance(), [game] { delete game; });
+        auto* keeper = new QObject;
+        QObject::connect(keeper, &QObject::destroyed, [game] { delete game; });
+        keeper->deleteLater();
     }
 }
 
