@@ -18,7 +18,7 @@ test=(
   python3-pyatspi at-spi2-core dbus-daemon
   orca speech-dispatcher
   dpkg-dev lintian
-  mosquitto python3-spake2 gnome-keyring
+  mosquitto python3-spake2 gnome-keyring strace
 )
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;

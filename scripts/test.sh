@@ -27,6 +27,11 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== Relay soak: 100 games through a local Mosquitto, lines cut and the broker restarted"
 build/bin/bench_relay_soak --games 100 --size 5 --timeout 300
 
+echo "== The programs that name a broker by a public-looking name reach nothing beyond loopback"
+QT_QPA_PLATFORM=offscreen bash scripts/check-loopback-only.sh bash tests/app/with-keyring.sh build/bin/test_keyring
+QT_QPA_PLATFORM=offscreen bash scripts/check-loopback-only.sh build/bin/test_keyring
+bash scripts/check-loopback-only.sh build/bin/test_prefs_core
+
 echo "== Translations: every shipped language complete"
 bash scripts/check-translations.sh
 

@@ -40,7 +40,9 @@ TEST(BrokerPassword, TheBrokerDialogKeepsThePasswordOutOfTheFile)
     QString warned;
     {
         TfrmBroker dialog(path);
-        dialog.edtHost->setText(QStringLiteral("mqtt.example.org"));
+        // A name that never resolves: the dialog and the keyring only keep it (scripts/check-loopback-only.sh
+        // runs this program and fails on any connection beyond this machine).
+        dialog.edtHost->setText(QStringLiteral("broker.invalid"));
         dialog.spnPort->setValue(1883);
         dialog.chkTls->setChecked(false);
         dialog.edtUser->setText(QStringLiteral("ann"));
@@ -59,19 +61,19 @@ TEST(BrokerPassword, TheBrokerDialogKeepsThePasswordOutOfTheFile)
         EXPECT_TRUE(warned.contains(QStringLiteral("kept until the program ends"))) << warned.toStdString();
     }
     const QByteArray settings = Settings(folder);
-    EXPECT_TRUE(settings.contains("BrokerHost=mqtt.example.org")) << settings.toStdString();
+    EXPECT_TRUE(settings.contains("BrokerHost=broker.invalid")) << settings.toStdString();
     EXPECT_TRUE(settings.contains("BrokerUser=ann"));
     EXPECT_FALSE(settings.contains("s3cret")) << settings.toStdString();
 
     // The game's settings take the password from where it was kept, and only for its broker and user.
     const TLudrimRelaySettings relay = LudrimRelaySettingsIn(path);
-    EXPECT_EQ(relay.Host, QStringLiteral("mqtt.example.org"));
+    EXPECT_EQ(relay.Host, QStringLiteral("broker.invalid"));
     EXPECT_EQ(relay.Password, QStringLiteral("s3cret word"));
-    EXPECT_FALSE(LudrimBrokerPassword({QStringLiteral("mqtt.example.org"), 1883, QStringLiteral("bob")}).has_value());
-    EXPECT_FALSE(LudrimBrokerPassword({QStringLiteral("mqtt.example.org"), 8883, QStringLiteral("ann")}).has_value());
+    EXPECT_FALSE(LudrimBrokerPassword({QStringLiteral("broker.invalid"), 1883, QStringLiteral("bob")}).has_value());
+    EXPECT_FALSE(LudrimBrokerPassword({QStringLiteral("broker.invalid"), 8883, QStringLiteral("ann")}).has_value());
 
     // A new password for the same key replaces the old one.
-    EXPECT_EQ(LudrimStoreBrokerPassword({QStringLiteral("mqtt.example.org"), 1883, QStringLiteral("ann")}, QStringLiteral("another")),
+    EXPECT_EQ(LudrimStoreBrokerPassword({QStringLiteral("broker.invalid"), 1883, QStringLiteral("ann")}, QStringLiteral("another")),
               KeyringRuns() ? TLudrimKeyring::Stored : TLudrimKeyring::ThisRunOnly);
     EXPECT_EQ(LudrimRelaySettingsIn(path).Password, QStringLiteral("another"));
 }

@@ -181,13 +181,13 @@ TEST_F(SettingsTest, TheRelayIsKeptBesideTheOtherKeysAndBadValuesTakeTheirDefaul
     EXPECT_EQ(defaults.Port, 8883);
     EXPECT_TRUE(defaults.Tls);
     TLudrimRelayPrefs mine;
-    mine.Host = "mqtt.example.org";
+    mine.Host = "broker.invalid";
     mine.Port = 1883;
     mine.Tls = false;
     mine.User = "ann";
     SaveRelayPrefs(mine, folder);
     const TLudrimRelayPrefs read = LoadRelayPrefs(folder);
-    EXPECT_EQ(read.Host, "mqtt.example.org");
+    EXPECT_EQ(read.Host, "broker.invalid");
     EXPECT_EQ(read.Port, 1883);
     EXPECT_FALSE(read.Tls);
     EXPECT_EQ(read.User, "ann");
