@@ -99,7 +99,7 @@ TLudrim::~TLudrim()
 
 void TLudrim::SetPlayerType(int Side, TPlayerType Type)
 {
-    if (FGame->Player(Side).Kind() == Type && Session().PlayerType(Side) == Type)
+    if (FGame->Player(Side).Kind() == Type)
         return; // a computer keeps its search from move to move
     if (Type == ptComputer)
         FGame->SetPlayer(Side, MakeComputer());
